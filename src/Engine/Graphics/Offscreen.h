@@ -1,0 +1,27 @@
+#pragma once
+
+#include <memory>
+
+#include "Engine/Graphics/Frame.h"
+#include "Engine/Graphics/Image.h"
+
+namespace Engine {
+
+// A GL context and a painter with no window or display. One at a time; it may outlive worlds.
+class Offscreen {
+public:
+    // Throws when there is no GL.
+    Offscreen();
+    ~Offscreen();
+
+    // Paints the frame and waits until it is finished.
+    void Paint(const Frame& frame);
+    // The current world as the screen would show it.
+    Image Capture();
+
+private:
+    struct Context;
+    std::unique_ptr<Context> _context;
+};
+
+}  // namespace Engine

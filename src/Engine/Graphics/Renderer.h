@@ -1,0 +1,35 @@
+#pragma once
+
+#include "Engine/Graphics/Material.h"
+#include "Engine/Scene/Component.h"
+
+namespace Engine {
+
+class Camera;
+class DrawList;
+
+// What the sprite masks that cover a renderer's order do to it.
+enum class MaskInteraction { None, Inside, Outside };
+
+// Anything that draws. Running renderers are drawn by sorting order, then from high z to low, then oldest first.
+// A subclass may override every hook without calling this class's.
+class Renderer : public Component {
+public:
+    static void Describe(Fields<Renderer>& fields);
+
+    Renderer();
+
+    // The upright box round what it draws, in the world. A renderer whose box is out of view is not asked to draw.
+    virtual Rect Bounds() const = 0;
+    // Adds its triangles, in world coordinates. The list already has this renderer's material and masks.
+    virtual void Draw(DrawList& list) = 0;
+    // By default, the cameras that see its object's layer. Null stands for the overlay, which is drawn after every
+    // camera and whose world coordinates are screen pixels.
+    virtual bool IsSeenBy(const Camera* camera) const;
+
+    int sortingOrder = 0;
+    MaskInteraction maskInteraction = MaskInteraction::None;
+    Material material;
+};
+
+}  // namespace Engine

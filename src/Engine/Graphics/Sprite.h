@@ -1,0 +1,47 @@
+#pragma once
+
+#include "Engine/Graphics/Texture.h"
+
+namespace Engine {
+
+// A block of a texture with a pivot and a size in the world. Held as Asset<Sprite> and written "atlas#name".
+class Sprite {
+public:
+    // Margins in units.
+    struct Border {
+        float left = 0, bottom = 0, right = 0, top = 0;
+    };
+
+    static Asset<Sprite> Load(const std::string& path);
+    // The whole texture. The pivot is a fraction of its size.
+    static Asset<Sprite> FromTexture(Asset<Texture> texture, float pixelsPerUnit = kPixelsPerUnit,
+                                     Vec2 pivot = {0.5f, 0.5f});
+
+    // In units, round the pivot.
+    Rect Bounds() const { return {-pivot * Size(), (1.0f - pivot) * Size()}; }
+    Vec2 Size() const { return Vec2(rect.width, rect.height) / pixelsPerUnit; }
+    // Its texture coordinates.
+    Rect Uv() const {
+        const Vec2 page(texture->Width(), texture->Height());
+        return {Vec2(rect.x, rect.y) / page, Vec2(rect.x + rect.width, rect.y + rect.height) / page};
+    }
+
+    // A copy of its pixels, at pixelsPerUnit.
+    Image ReadPixels() const { return texture->Read(rect); }
+    // A closed path round each solid island, anticlockwise, in units round the pivot. Traced on first use.
+    const std::vector<std::vector<Vec2>>& Outline() const;
+
+    std::string name;
+    Asset<Texture> texture;
+    PixelRect rect;
+    // A fraction of the size, from the bottom left; it may lie outside.
+    Vec2 pivot{0.5f, 0.5f};
+    // Texture pixels: 150 for a sprite baked at density 1.5.
+    float pixelsPerUnit = kPixelsPerUnit;
+    Border border;
+
+private:
+    mutable std::optional<std::vector<std::vector<Vec2>>> _outline;
+};
+
+}  // namespace Engine
