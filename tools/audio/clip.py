@@ -64,7 +64,7 @@ MUSIC = Kind("music", dsp.loudness, -27, -11, 56, channels=2, loops=True)
 NARRATION = Kind("narration", dsp.loudness, -18, -6, 22)
 VOICE = Kind("voice", dsp.loudest_moment, -20, -9, 32)
 EFFECT = Kind("effect", dsp.loudest_moment, -22, -9, 36)
-LOOP = Kind("loop", dsp.loudest_moment, -27, -12, 64, loops=True)
+LOOP = Kind("loop", dsp.loudest_moment, -27, -12, 112, loops=True)
 
 
 @dataclass
