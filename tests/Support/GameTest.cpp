@@ -1,5 +1,10 @@
 #include "Support/GameTest.h"
 
+#include <thread>
+
+#include "Engine/Net/Http.h"
+#include "Engine/Storage/DataFolder.h"
+
 namespace Engine {
 namespace {
 
@@ -25,6 +30,7 @@ void GameTest::OpenScene(const std::string& name) { Scenes::Open(name, Content::
 void GameTest::Restart() {
     _world.reset();
     _world = std::make_unique<World>();
+    DataFolder::Use(_dataFolder.Path());
 }
 
 void GameTest::Step(int frames) {
@@ -38,6 +44,10 @@ bool GameTest::StepUntil(const std::function<bool()>& condition, double maxSecon
         if (Time::UnscaledNow() >= end) return false;
     }
     return true;
+}
+
+void GameTest::StepUntilAnswered() {
+    for (Step(); Http::IsBusy(); Step()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
 }
 
 GameObject& GameTest::Named(const std::string& name) {

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <filesystem>
+#include <map>
+#include <optional>
+#include <string>
+
+namespace Engine {
+
+// The database behind the preferences. It is open only during a call, and a write is one transaction.
+class PreferenceFile {
+public:
+    using Values = std::map<std::string, std::string>;
+    // A key without a value is deleted.
+    using Changes = std::map<std::string, std::optional<std::string>>;
+
+    explicit PreferenceFile(std::filesystem::path path) : _path(std::move(path)) {}
+
+    // A damaged file is set aside under another name, and reads as empty.
+    Values Read();
+    bool Write(const Changes& changes);
+
+private:
+    void SetAside(const char* reason) const;
+
+    std::filesystem::path _path;
+    bool _failing = false;
+};
+
+}  // namespace Engine

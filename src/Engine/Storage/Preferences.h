@@ -1,0 +1,22 @@
+#pragma once
+
+#include <string>
+
+// Small values that outlast the program, in preferences.db of the data folder. Changes reach the disk together on
+// Flush, on a scene change, on a pause and when the world ends. A disk that fails is logged and play goes on.
+namespace Engine::Preferences {
+
+bool HasKey(const std::string& key);
+// The fallback answers for a key that is absent or does not hold that kind of value.
+int GetInt(const std::string& key, int fallback = 0);
+float GetFloat(const std::string& key, float fallback = 0);
+std::string GetString(const std::string& key, const std::string& fallback = "");
+
+void SetInt(const std::string& key, int value);
+void SetFloat(const std::string& key, float value);
+void SetString(const std::string& key, std::string value);
+void DeleteKey(const std::string& key);
+void DeleteAll();
+void Flush();
+
+}  // namespace Engine::Preferences
