@@ -20,8 +20,18 @@ LANGUAGES = {
     "zh": ("chinese", "cmn-latn-pinyin", 150),
 }
 
-# The vowel of the Arabic article is silent after a prefix, which eSpeak NG does not know.
-SILENT_ALIF = re.compile("(?<=[\u0628\u0648][\u064e\u0650])\u0627(?=\u0644)")
+# Correct Arabic spelling that eSpeak NG misreads, and what it is given instead.
+RESPELLINGS = [
+    ("([\u064b-\u0650])\u0651", "\u0651\\1"),  # it loses a vowel written before the doubling mark
+    ("(\u0627\u0644[\u0621-\u064a])\u0651", "\\1"),  # it doubles the letter after the article by itself
+    ("\u0629(?=[.!])", "\u0647"),  # the feminine ending has no "t" before a pause
+]
+
+
+def respell(text):
+    for pattern, replacement in RESPELLINGS:
+        text = re.sub(pattern, replacement, text)
+    return text
 
 
 def _speak(text, voice, pace):
@@ -30,7 +40,7 @@ def _speak(text, voice, pace):
         wave = run(["text2wave", "-eval", "(voice_cmu_us_slt_arctic_hts)"], text.encode())
         return wave, ["speed", 1.07, "tempo", "-s", 0.86]
     espeak = ["espeak-ng", "-v", voice + "+f3", "-s", pace, "-p", 58, "-a", 70]
-    data = SILENT_ALIF.sub("", text).encode()
+    data = respell(text).encode()
     if b"(" in run(espeak + ["-q", "-x"], data):
         raise SourceError(f"the voice changes language inside '{text}'; choose other words")
     return run(espeak + ["--stdout"], data), []
@@ -40,4 +50,5 @@ def line(source, random):
     wave, effects = _speak(*source)
     sound = floats(run(["sox", "-V1", "-v", 0.5, "--ignore-length", "-t", "wav", "-", "-t", "f32", "-"] + effects +
                        ["rate", dsp.RATE, "highpass", 110, "treble", -3, 6000], wave))
-    return dsp.trim(dsp.room(sound, 0.07, random), -45)
+    # Some lines open at full strength, which needs a moment of silence before it.
+    return dsp.mix([(0.02, dsp.trim(dsp.room(sound, 0.07, random), -45))])
