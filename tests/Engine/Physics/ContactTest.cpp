@@ -78,7 +78,8 @@ TEST_F(ContactTest, SwitchingOffInsideAHookKeepsTheOrderAndStopsFurtherContacts)
 }
 
 TEST_F(ContactTest, ShapesAreExact) {
-    const std::string cup = "PolygonCollider: {points: [[-2, -2], [2, -2], [2, 2], [1, 2], [1, -1], [-1, -1], [-1, 2], [-2, 2]]}";
+    const std::string cup =
+        "PolygonCollider: {points: [[-2, -2], [2, -2], [2, 2], [1, 2], [1, -1], [-1, -1], [-1, 2], [-2, 2]]}";
     const struct {
         std::string a, b;
         bool overlap;
@@ -95,7 +96,7 @@ TEST_F(ContactTest, ShapesAreExact) {
         {"EdgeCollider: {points: [[-2, 2], [0, -2], [2, 2]]}", "at: [1, 0], BoxCollider: ", true},
     };
     for (const auto& test : cases) {
-        OpenObjects("[{name: a, " + test.a + "}, {name: b, " + test.b + "}]");
+        OpenObjects("- {name: a, " + test.a + "}\n- {name: b, " + test.b + "}");
         EXPECT_EQ(Named<Collider>("a").Overlaps(Named<Collider>("b")), test.overlap) << test.a << " / " << test.b;
     }
 }
