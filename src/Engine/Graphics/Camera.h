@@ -9,7 +9,7 @@ class Camera : public Component {
 public:
     static void Describe(Fields<Camera>& fields);
 
-    // The oldest running camera with isMain, or empty.
+    // The oldest camera with isMain that is switched on, or empty.
     static Ref<Camera> Main();
     // The running cameras, in the order they draw.
     static std::vector<Camera*> All();

@@ -38,7 +38,7 @@ struct Image {
     Image() = default;
     Image(int width, int height, Pixel fill = {}) : width(width), height(height), pixels(width * height, fill) {}
 
-    // PNG or JPEG. Nothing when the bytes do not decode or a side is over the limit, which is checked before decoding.
+    // Nothing when the bytes are no PNG or a side is over the limit, which is checked before decoding.
     static std::optional<Image> Decode(std::string_view bytes, int maxSide = kMaxSide);
     // Throws when the file cannot be written.
     void SavePng(const std::filesystem::path& file) const;

@@ -14,6 +14,9 @@ public:
         members.push_back(member);
     }
 
+    // Some may be empty.
+    static const std::vector<Ref<T>>& Members() { return World::Get<Roster>()._members; }
+
     static std::vector<T*> Running() {
         auto& members = World::Get<Roster>()._members;
         Prune(members);

@@ -11,6 +11,8 @@ public:
     static void Describe(Fields<SpriteMask>& fields);
 
     SpriteMask();
+    // Scene data that gives a range need not also switch it on.
+    void OnLoaded() override;
 
     bool Covers(int order) const {
         return !isCustomRangeActive || (order > backSortingOrder && order <= frontSortingOrder);

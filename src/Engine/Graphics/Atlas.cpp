@@ -1,0 +1,54 @@
+#include "Engine/Graphics/Atlas.h"
+
+#include <nlohmann/json.hpp>
+
+#include "Engine/Core/Log.h"
+
+namespace Engine {
+
+Asset<Atlas> Atlas::Load(const std::string& path) {
+    const std::string fileName = path + std::string(kEnding);
+    if (!Content::Locate(fileName)) throw std::runtime_error("there is no atlas \"" + path + "\"");
+    const auto manifest = nlohmann::json::parse(Content::ReadBytes(fileName));
+
+    std::vector<Asset<Texture>> pages;
+    for (const auto& page : manifest.at("pages")) {
+        pages.push_back(std::make_shared<Texture>(page.at("file"), page.at("width"), page.at("height")));
+    }
+
+    auto atlas = std::make_shared<Atlas>();
+    atlas->_path = path;
+    for (const auto& [name, entry] : manifest.at("sprites").items()) {
+        const auto [x, y, width, height] = entry.at("rect").get<std::array<int, 4>>();
+        const auto [pivotX, pivotY] = entry.at("pivot").get<std::array<float, 2>>();
+        const auto [left, top, right, bottom] = entry.value("border", std::array<float, 4>{});
+
+        Sprite& sprite = atlas->_sprites[name];
+        sprite.name = name;
+        sprite.texture = pages.at(entry.at("page"));
+        sprite.rect = {x, sprite.texture->Height() - y - height, width, height};
+        sprite.pivot = {pivotX / std::max(width, 1), 1 - pivotY / std::max(height, 1)};
+        const float unit = sprite.pixelsPerUnit = entry.at("density").get<float>() * kPixelsPerUnit;
+        sprite.border = {left / unit, bottom / unit, right / unit, top / unit};
+    }
+    return atlas;
+}
+
+Asset<Sprite> Atlas::Find(std::string_view name) {
+    const auto found = _sprites.find(name);
+    return found == _sprites.end() ? nullptr : Asset<Sprite>(shared_from_this(), &found->second);
+}
+
+Asset<Sprite> Atlas::Get(std::string_view name) {
+    Asset<Sprite> sprite = Find(name);
+    if (!sprite) Log::Error("there is no sprite \"{}#{}\"", _path, name);
+    return sprite;
+}
+
+std::vector<std::string> Atlas::Names() const {
+    std::vector<std::string> names;
+    for (const auto& [name, sprite] : _sprites) names.push_back(name);
+    return names;
+}
+
+}  // namespace Engine

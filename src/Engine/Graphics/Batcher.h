@@ -1,0 +1,124 @@
+#pragma once
+
+#include "Engine/Graphics/DrawList.h"
+#include "Engine/Graphics/Frame.h"
+
+namespace Engine {
+
+// Turns shapes into a short list of commands for the painter. Only Graphics itself needs this.
+class Batcher {
+public:
+    static constexpr int kNone = -1;
+
+    // In screen pixels, premultiplied.
+    struct ScreenVertex {
+        Vec2 position;
+        Vec2 uv;
+        Pixel color;
+    };
+
+    // Shapes of one style can share a draw call.
+    struct Style {
+        const Texture* texture = nullptr;
+        // Null for the plain shader.
+        const Material* material = nullptr;
+        PixelRect clip;
+        int mask = kNone;
+        bool outsideMask = false;
+        // Only for the shapes of a mask.
+        float cutoff = 0;
+
+        bool operator==(const Style&) const = default;
+    };
+
+    // Masks are painted into screen-sized layers, one for each depth of nesting.
+    struct Command {
+        enum class Kind { Clear, Draw, Blur };
+
+        Kind kind;
+        // A mask layer, or kNone for the screen.
+        int target = kNone;
+        PixelRect area;
+        Color clearColor;
+        Style style;
+        // The layer that holds the style's mask.
+        int maskLayer = kNone;
+        // Some shape is so much smaller than its texture that it needs the halved copies.
+        bool shrunk = false;
+        float blurPixels = 0;
+        int firstIndex = 0;
+        int indexCount = 0;
+    };
+
+    void BeginFrame(int width, int height);
+    void BeginView(const Affine& toScreen, const Rect& viewport, Color background);
+    void EndView(float blurPixels);
+
+    // Forgets what the last renderer set.
+    void ResetPen();
+    void Add(const Texture* texture, std::span<const Vertex> vertices, std::span<const int> indices);
+    void SetMaterial(const Material& material);
+    void SetAdditive(bool additive) { _pen.additive = additive; }
+    void PushClip(const Rect& worldArea);
+    // Undoes the last PushClip or EndMask.
+    void Pop();
+
+    void BeginMask();
+    void SetCutoff(float cutoff) { _pen.style.cutoff = cutoff; }
+    // Returns the mask, which UseMask accepts for the rest of the view.
+    int EndMask();
+    void UseMask(int mask, bool outside);
+
+    Rect View() const { return _view; }
+    float PixelsPerUnit() const { return _toScreen.x.x; }
+
+    const PixelRect& ScreenArea() const { return _screen; }
+    const std::vector<ScreenVertex>& Vertices() const { return _vertices; }
+    const std::vector<std::uint32_t>& Indices() const { return _indices; }
+    const std::vector<Command>& Commands() const { return _commands; }
+    FrameFigures Figures() const { return _figures; }
+
+private:
+    struct Batch {
+        Style style;
+        Rect bounds;
+        std::vector<std::uint32_t> indices;
+        float pixels = 0;
+        bool shrunk = false;
+    };
+    struct Mask {
+        int layer;
+        std::vector<Batch> shapes;
+        // Where its shapes are, and where it is read.
+        PixelRect extent;
+        PixelRect needed;
+    };
+    struct Pen {
+        Style style;
+        bool additive = false;
+        // The mask being shaped.
+        int into = kNone;
+    };
+
+    static Batch& BatchFor(std::vector<Batch>& batches, const Style& style, const Rect& bounds);
+    void Emit(const Batch& batch, int target, const PixelRect& area);
+    void EmitMask(int mask);
+    void EmitBlur(float pixels);
+
+    PixelRect _screen;
+    PixelRect _viewport;
+    Affine _toScreen;
+    Rect _view;
+    Pen _pen;
+    std::vector<Pen> _savedPens;
+    std::vector<Batch> _batches;
+    std::vector<Mask> _masks;
+    std::vector<int> _maskInLayer;
+
+    std::vector<ScreenVertex> _vertices;
+    std::vector<std::uint32_t> _indices;
+    std::vector<Command> _commands;
+    FrameFigures _figures;
+};
+
+}  // namespace Engine

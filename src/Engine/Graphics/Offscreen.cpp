@@ -1,0 +1,66 @@
+#include "Engine/Graphics/Offscreen.h"
+
+#include <epoxy/egl.h>
+
+#include "Engine/Graphics/Batcher.h"
+#include "Engine/Graphics/Gl.h"
+#include "Engine/Graphics/Painter.h"
+
+namespace Engine {
+namespace {
+
+// The display is never terminated: that would unload the driver, only for the next context to load it again.
+class HeadlessContext {
+public:
+    HeadlessContext() {
+        if (epoxy_has_egl() && epoxy_has_egl_extension(EGL_NO_DISPLAY, "EGL_MESA_platform_surfaceless")) {
+            _display = eglGetPlatformDisplayEXT(EGL_PLATFORM_SURFACELESS_MESA, EGL_DEFAULT_DISPLAY, nullptr);
+        }
+        if (_display && eglInitialize(_display, nullptr, nullptr) && eglBindAPI(EGL_OPENGL_ES_API)) {
+            const EGLint attributes[] = {EGL_CONTEXT_MAJOR_VERSION, 3, EGL_NONE};
+            _context = eglCreateContext(_display, EGL_NO_CONFIG_KHR, EGL_NO_CONTEXT, attributes);
+        }
+        if (!_context || !eglMakeCurrent(_display, EGL_NO_SURFACE, EGL_NO_SURFACE, _context)) {
+            throw std::runtime_error("there is no OpenGL ES 3 to draw with");
+        }
+    }
+    ~HeadlessContext() {
+        eglMakeCurrent(_display, EGL_NO_SURFACE, EGL_NO_SURFACE, EGL_NO_CONTEXT);
+        eglDestroyContext(_display, _context);
+    }
+    HeadlessContext(const HeadlessContext&) = delete;
+    HeadlessContext& operator=(const HeadlessContext&) = delete;
+
+private:
+    EGLDisplay _display = EGL_NO_DISPLAY;
+    EGLContext _context = EGL_NO_CONTEXT;
+};
+
+}  // namespace
+
+struct Offscreen::Context {
+    HeadlessContext gl;
+    Gl::Target screen;
+    Painter painter;
+    Frame frame;
+};
+
+Offscreen::Offscreen() : _context(std::make_unique<Context>()) {}
+Offscreen::~Offscreen() = default;
+
+void Offscreen::Paint(const Frame& frame) {
+    const PixelRect& area = frame.Batches().ScreenArea();
+    _context->screen.Bind(area.width, area.height);
+    _context->painter.Paint(frame);
+    glFinish();
+}
+
+Image Offscreen::Capture() {
+    _context->frame.Build();
+    Paint(_context->frame);
+    Image image(_context->screen.width, _context->screen.height);
+    glReadPixels(0, 0, image.width, image.height, GL_RGBA, GL_UNSIGNED_BYTE, image.pixels.data());
+    return image;
+}
+
+}  // namespace Engine

@@ -1,0 +1,38 @@
+#include "Engine/Graphics/SpriteRenderer.h"
+
+#include "Engine/Content/Fields.h"
+#include "Engine/Graphics/DrawList.h"
+
+namespace Engine {
+
+REGISTER_COMPONENT(SpriteRenderer);
+
+void SpriteRenderer::Describe(Fields<SpriteRenderer>& fields) {
+    fields.Base<Renderer>()
+        .Optional("sprite", &SpriteRenderer::sprite)
+        .Optional("color", &SpriteRenderer::color)
+        .Optional("flipX", &SpriteRenderer::flipX)
+        .Optional("flipY", &SpriteRenderer::flipY)
+        .Optional("size", &SpriteRenderer::size);
+}
+
+Rect SpriteRenderer::Unflipped() const {
+    if (!size) return sprite ? sprite->Bounds() : Rect{};
+    const Vec2 pivot = sprite ? sprite->pivot : Vec2(0.5f);
+    return {-pivot * *size, (1.0f - pivot) * *size};
+}
+
+Rect SpriteRenderer::LocalBounds() const { return Flip() * Unflipped(); }
+
+void SpriteRenderer::Draw(DrawList& list) {
+    const Affine toWorld = Object().ToWorld() * Flip();
+    if (sprite && size) {
+        list.AddSliced(*sprite, toWorld, Unflipped(), color);
+    } else if (sprite) {
+        list.AddSprite(*sprite, toWorld, color);
+    } else if (size) {
+        list.AddRectangle(toWorld, Unflipped(), color);
+    }
+}
+
+}  // namespace Engine

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <span>
+
+#include "Engine/Graphics/Gl.h"
+#include "Engine/Graphics/Texture.h"
+
+namespace Engine {
+
+// The GL copies of textures. A page's pixels exist nowhere else; pages that are out of use are dropped once memory
+// runs over budget, and read again when they return.
+class TextureStore {
+public:
+    // Brings all that one frame draws up to date.
+    void Prepare(std::span<const Texture* const> textures);
+    // On the active unit. Halved copies are made only for textures that are drawn shrunk.
+    void Bind(const Texture& texture, bool shrunk);
+
+private:
+    struct Copy {
+        Ref<const Texture> source;
+        Gl::Texture name;
+        std::int64_t lastFrame = 0;
+        bool hasHalves = false;
+        bool halvesAreCurrent = false;
+        bool usesHalves = false;
+
+        size_t Bytes() const;
+    };
+
+    void Evict();
+    void Load(std::span<Copy* const> missing);
+
+    std::map<const Texture*, Copy> _copies;
+    std::int64_t _frame = 0;
+};
+
+}  // namespace Engine
