@@ -156,7 +156,8 @@ void Batcher::EmitMask(int index) {
     _maskInLayer.resize(std::max<size_t>(_maskInLayer.size(), mask.layer + 1), kNone);
     if (std::exchange(_maskInLayer[mask.layer], index) == index) return;
 
-    _commands.push_back({.kind = Command::Kind::Clear, .target = mask.layer, .area = mask.needed, .clearColor = kClear});
+    _commands.push_back(
+        {.kind = Command::Kind::Clear, .target = mask.layer, .area = mask.needed, .clearColor = kClear});
     for (const Batch& shapes : mask.shapes) {
         EmitMask(shapes.style.mask);
         Emit(shapes, mask.layer, mask.needed);
@@ -176,7 +177,8 @@ void Batcher::Emit(const Batch& batch, int target, const PixelRect& area) {
                          .indexCount = static_cast<int>(batch.indices.size())});
     _indices.insert(_indices.end(), batch.indices.begin(), batch.indices.end());
     ++_figures.drawCalls;
-    _figures.overdraw += std::min(batch.pixels, target == kNone ? batch.pixels : Area(ToRect(seen))) / Area(ToRect(_screen));
+    _figures.overdraw +=
+        std::min(batch.pixels, target == kNone ? batch.pixels : Area(ToRect(seen))) / Area(ToRect(_screen));
 }
 
 void Batcher::EmitBlur(float pixels) {
@@ -190,7 +192,7 @@ void Batcher::EmitBlur(float pixels) {
                          .firstIndex = static_cast<int>(_indices.size()),
                          .indexCount = 6});
     for (const int corner : {0, 1, 2, 2, 1, 3}) _indices.push_back(_vertices.size() + corner);
-    for (const Vec2 uv : {Vec2(0, 0), Vec2(1, 0), Vec2(0, 1), Vec2(1, 1)}) {
+    for (const Vec2& uv : {Vec2(0, 0), Vec2(1, 0), Vec2(0, 1), Vec2(1, 1)}) {
         _vertices.push_back({area.min + uv * area.Size(), uv, strength});
     }
     // Two passes over a quarter of the pixels, and one over all of them.

@@ -2,6 +2,8 @@
 
 #include <cairo.h>
 
+#include "Engine/Core/LibraryHandle.h"
+
 namespace Engine {
 namespace {
 
@@ -10,9 +12,9 @@ constexpr int kCaptionHeight = 18;
 constexpr std::uint8_t kPaper = 48;
 
 Image Caption(const std::string& text, int width) {
-    const std::unique_ptr<cairo_surface_t, decltype(&cairo_surface_destroy)> surface(
-        cairo_image_surface_create(CAIRO_FORMAT_A8, width, kCaptionHeight), cairo_surface_destroy);
-    const std::unique_ptr<cairo_t, decltype(&cairo_destroy)> pen(cairo_create(surface.get()), cairo_destroy);
+    const LibraryHandle<cairo_surface_t, cairo_surface_destroy> surface(
+        cairo_image_surface_create(CAIRO_FORMAT_A8, width, kCaptionHeight));
+    const LibraryHandle<cairo_t, cairo_destroy> pen(cairo_create(surface.get()));
     cairo_set_font_size(pen.get(), 12);
     cairo_move_to(pen.get(), 2, 13);
     cairo_show_text(pen.get(), text.c_str());

@@ -2,6 +2,8 @@
 
 #include <png.h>
 
+#include "Engine/Core/LibraryHandle.h"
+
 namespace Engine {
 namespace {
 
@@ -51,7 +53,7 @@ PixelRect PixelRect::Within(const PixelRect& other) const {
 
 std::optional<Image> Image::Decode(std::string_view bytes, int maxSide) {
     png_image png{.version = PNG_IMAGE_VERSION};
-    const std::unique_ptr<png_image, decltype(&png_image_free)> reading(&png, png_image_free);
+    const LibraryHandle<png_image, png_image_free> reading(&png);
     if (!png_image_begin_read_from_memory(&png, bytes.data(), bytes.size())) return std::nullopt;
     if (std::max(png.width, png.height) > static_cast<unsigned>(maxSide)) return std::nullopt;
 
@@ -109,7 +111,8 @@ Image Image::Resized(int newWidth, int newHeight) const {
         }
         for (int x = 0; x < newWidth; ++x) {
             Color sum = kClear;
-            for (int source = across[x].first; const float weight : across[x].weights) sum = sum + row[source++] * weight;
+            for (int source = across[x].first; const float weight : across[x].weights)
+                sum = sum + row[source++] * weight;
             if (!premultiplied && sum.a > 0) sum = (sum * (1 / sum.a)).WithAlpha(sum.a);
             resized.At(x, y) = Pixel::From(sum);
         }

@@ -31,7 +31,8 @@ std::vector<Rib> RibsAlong(std::vector<Vec2> points) {
         const Vec2 out = Normalized(points[ahead] - points[ahead - 1]);
         const Vec2 heading = length(in + out) > 1e-3f ? Normalized(in + out) : in;
         const Vec2 left = LeftOf(heading) / std::max(dot(heading, in), 1 / kLongestMitre);
-        ribs.push_back({points[i], left, -left, i == 0 ? 0 : ribs.back().distance + distance(points[i - 1], points[i])});
+        ribs.push_back(
+            {points[i], left, -left, i == 0 ? 0 : ribs.back().distance + distance(points[i - 1], points[i])});
     }
     return ribs;
 }
@@ -125,7 +126,7 @@ void Stroke::Describe(Fields<Stroke>& fields) {
 Rect Stroke::Bounds() const {
     const std::vector<Vec2> points = WorldPoints();
     Rect bounds = Rect::Around(points.empty() ? Position() : points[0]);
-    for (const Vec2 point : points) bounds = bounds.Including(point);
+    for (const Vec2& point : points) bounds = bounds.Including(point);
     const float reach = std::max(startWidth, endWidth.value_or(0)) / 2 + edgeWidth;
     return {bounds.min - reach, bounds.max + reach};
 }
