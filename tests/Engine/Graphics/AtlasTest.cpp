@@ -1,0 +1,81 @@
+#include "Engine/Graphics/Atlas.h"
+
+#include <fstream>
+
+#include "Engine/Graphics/SpriteRenderer.h"
+#include "Engine/Storage/TemporaryFolder.h"
+#include "Support/PictureTest.h"
+
+namespace Engine {
+namespace {
+
+constexpr Pixel kRed{255, 0, 0, 255};
+constexpr Pixel kBlue{0, 0, 255, 255};
+
+// The page's top left holds a sprite of 40 x 20 pixels: red, with a blue band 10 wide at its left.
+class AtlasTest : public PictureTest {
+protected:
+    AtlasTest() {
+        Image page(64, 64);
+        page.Paste(Image(40, 20, kRed), 0, 44);
+        page.Paste(Image(10, 20, kBlue), 0, 44);
+        page.SavePng(folder.Path() / "sheet.0.png");
+        std::ofstream(folder.Path() / "sheet.atlas.json") << R"({
+            "pages": [{"file": "sheet.0.png", "width": 64, "height": 64}, {"file": "lost.png", "width": 8, "height": 8}],
+            "sprites": {"flag": {"page": 0, "rect": [0, 0, 40, 20], "pivot": [0, 20], "density": 2, "border": [12, 0, 0, 0]},
+                        "lost": {"page": 1, "rect": [0, 0, 8, 8], "pivot": [4, 4], "density": 1}}})";
+        Content::AddRoot(folder.Path());
+    }
+
+    TemporaryFolder folder;
+};
+
+TEST_F(AtlasTest, PlacesSpritesByPivotAndDensityAndKeepsBordersWhenStretched) {
+    OpenObjects(R"(
+- {name: camera, Camera: }
+- {name: flag, scale: 10, SpriteRenderer: {sprite: "sheet#flag", flipX: true}}
+- {name: bar, at: [0, -2], SpriteRenderer: {sprite: "sheet#flag", size: [4, 1]}})");
+    EXPECT_THAT(Named<SpriteRenderer>("flag").Bounds().min, IsNear(-2, 0));
+    EXPECT_THAT(Named<SpriteRenderer>("flag").Bounds().max, IsNear(0, 1));
+    Look();
+    EXPECT_EQ(PixelAt({-0.25f, 0.5f}), kBlue);
+    EXPECT_EQ(PixelAt({-1.5f, 0.5f}), kRed);
+    EXPECT_EQ(PixelAt({0.025f, -1.5f}), kBlue);
+    EXPECT_EQ(PixelAt({0.2f, -1.5f}), kRed);
+    EXPECT_EQ(Named<SpriteRenderer>("flag").sprite->ReadPixels().At(9, 0), kBlue);
+}
+
+TEST_F(AtlasTest, ReportsWhatIsMissingOnceAndCarriesOn) {
+    const Asset<Atlas> atlas = LoadAsset<Atlas>("sheet");
+    EXPECT_FALSE(atlas->Find("nothing"));
+    EXPECT_THAT(TakeErrors(), testing::IsEmpty());
+    EXPECT_FALSE(atlas->Get("nothing"));
+    EXPECT_THAT(TakeErrors(), testing::ElementsAre(testing::HasSubstr("sheet#nothing")));
+
+    OpenObjects("[{name: camera, Camera: }, {name: lost, SpriteRenderer: {sprite: 'sheet#lost'}}]");
+    Look();
+    Look();
+    EXPECT_THAT(TakeErrors(), testing::ElementsAre(testing::HasSubstr("lost.png")));
+}
+
+TEST_F(AtlasTest, DecodesOnlyWholePicturesWithinTheLimit) {
+    const std::string png = Content::ReadBytes("sheet.0.png");
+    EXPECT_TRUE(Texture::Decode(png, 64));
+    EXPECT_FALSE(Texture::Decode(png, 63));
+    for (const std::string& bytes : {std::string(), std::string("<html>"), png.substr(0, png.size() / 2)}) {
+        EXPECT_FALSE(Texture::Decode(bytes));
+    }
+}
+
+TEST(SpriteTest, OutlinesEachIslandAndIgnoresHoles) {
+    const Asset<Sprite> sprite = PaintSprite({4, 2}, [](Vec2 point) {
+        const float fromRing = distance(point, Vec2(-1, 0));
+        return (fromRing < 1 && fromRing > 0.5f) || point.x > 1 ? kWhite : kClear;
+    });
+    ASSERT_EQ(sprite->Outline().size(), 2u);
+    for (const Vec2& point : sprite->Outline()[0]) EXPECT_NEAR(distance(point, Vec2(-1, 0)), 1, 0.03f);
+    for (const Vec2& point : sprite->Outline()[1]) EXPECT_GT(point.x, 0.97f);
+}
+
+}  // namespace
+}  // namespace Engine
