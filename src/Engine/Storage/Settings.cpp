@@ -1,9 +1,7 @@
 #include "Engine/Storage/Settings.h"
 
-#include <fstream>
-#include <sstream>
-
 #include "Engine/Core/World.h"
+#include "Engine/Storage/Files.h"
 #include "Engine/Storage/Json.h"
 
 namespace Engine::Settings {
@@ -13,13 +11,7 @@ struct Values : std::map<std::string, std::vector<std::string>> {};
 
 }  // namespace
 
-void LoadFile(const std::filesystem::path& file) {
-    const std::ifstream stream(file);
-    if (!stream) throw std::runtime_error("cannot read the settings file " + file.string());
-    std::ostringstream text;
-    text << stream.rdbuf();
-    Load(text.str());
-}
+void LoadFile(const std::filesystem::path& file) { Load(Files::Read(file)); }
 
 void Load(std::string_view json) {
     const std::optional<Json> object = ParseJson(json);
