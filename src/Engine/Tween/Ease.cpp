@@ -1,6 +1,6 @@
 #include "Engine/Tween/Ease.h"
 
-#include "Engine/Core/Math.h"
+#include "Engine/Content/Fields.h"
 
 namespace Engine {
 
@@ -21,6 +21,20 @@ float Eased(Ease ease, float t) {
         case Ease::OutBack: return 1 - Eased(Ease::InBack, rest);
     }
     return t;
+}
+
+float Curve::operator()(float t) const {
+    if (_values.size() < 2) return _values.empty() ? Eased(_ease, t) : _values[0];
+    const float place = Clamp01(t) * (_values.size() - 1);
+    const size_t index = std::min<size_t>(place, _values.size() - 2);
+    return std::lerp(_values[index], _values[index + 1], place - index);
+}
+
+void ReadField(const DataNode& node, Curve& curve, ObjectBuilder& builder) {
+    Ease ease = Ease::Linear;
+    std::vector<float> values;
+    node.IsList() ? ReadField(node, values, builder) : ReadField(node, ease, builder);
+    curve = node.IsList() ? Curve(std::move(values)) : Curve(ease);
 }
 
 }  // namespace Engine

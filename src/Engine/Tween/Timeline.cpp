@@ -76,7 +76,7 @@ void Timeline::Show(double time) {
 }
 
 void Timeline::ShowCycle(double position) {
-    if (apply && duration > 0) apply(Eased(EaseInUse(), position / duration));
+    if (apply && duration > 0) apply(Progress(position / duration));
     for (const Step& step : _steps | std::views::reverse) {
         if (step.at >= position) step.timeline->Show(0);
     }
@@ -145,7 +145,9 @@ double Timeline::Length() const {
     return loops < 0 ? std::numeric_limits<double>::infinity() : delay + duration * std::max(loops, 1);
 }
 
-Ease Timeline::EaseInUse() const { return ease ? *ease : _parent ? _parent->EaseInUse() : kDefaultEase; }
+float Timeline::Progress(float t) const {
+    return ease ? (*ease)(t) : _parent ? _parent->Progress(t) : Eased(kDefaultEase, t);
+}
 
 std::unique_ptr<Timeline> TweenPlayer::Take(const Timeline* timeline) {
     for (auto& held : _timelines | std::views::reverse) {

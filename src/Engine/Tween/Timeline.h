@@ -35,7 +35,7 @@ public:
     float timeScale = 1;
     int loops = 1;
     LoopType loopType = LoopType::Restart;
-    std::optional<Ease> ease;
+    std::optional<Curve> ease;
     bool autoKill = true;
     bool ignoresTimeScale = false;
     std::function<float()> begin;
@@ -64,7 +64,7 @@ private:
     void RestoreSteps();
     bool RunsBackwards(int cycle) const { return loopType == LoopType::Yoyo && cycle % 2 == 1; }
     double Length() const;
-    Ease EaseInUse() const;
+    float Progress(float t) const;
     Timeline& Root() { return _parent ? _parent->Root() : *this; }
 
     std::vector<Step> _steps;  // By start time.

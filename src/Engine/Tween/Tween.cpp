@@ -32,7 +32,7 @@ bool Tween::IsDone() const { return !Get() || Get()->IsComplete(); }
 bool Tween::IsPlaying() const { return !IsDone() && !Get()->IsPaused(); }
 float Tween::Duration() const { return Get() ? Get()->duration : 0; }
 
-Tween Tween::SetEase(Ease ease) const {
+Tween Tween::SetEase(Curve ease) const {
     return With([&](Timeline& t) { t.ease = ease; });
 }
 Tween Tween::SetDelay(float seconds) const {

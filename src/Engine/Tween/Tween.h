@@ -46,7 +46,7 @@ public:
     float Duration() const;
 
     // On a sequence: the ease of the steps that name none.
-    Tween SetEase(Ease ease) const;
+    Tween SetEase(Curve ease) const;
     // Waits once, before the first cycle.
     Tween SetDelay(float seconds) const;
     Tween SetLoops(int cycles, LoopType type = LoopType::Restart) const;
