@@ -1,0 +1,44 @@
+#include "Engine/Skeleton/RigData.h"
+
+#include <nlohmann/json.hpp>
+
+#include "Engine/Graphics/Atlas.h"
+#include "Engine/Skeleton/RigSource.h"
+
+namespace Engine {
+
+Asset<RigData> RigData::Load(const std::string& path) {
+    if (!Content::Locate(path + std::string(Rig::kEnding)))
+        throw std::runtime_error("there is no rig \"" + path + "\"");
+    const auto data = std::make_shared<RigData>();
+    data->_path = path;
+    return data;
+}
+
+const Rig& RigData::GetRig() {
+    if (_rig) return *_rig;
+    const RigSource source(_path, [](const std::string& path) {
+        return std::make_shared<const DataNode>(Content::ReadYaml(path + std::string(Rig::kEnding)));
+    });
+    _hasArt = !source.art.empty();
+    std::map<std::string, std::array<float, 2>> pivots;
+    if (_hasArt)
+        nlohmann::json::parse(Content::ReadBytes(_path + std::string(kBakedEnding))).at("pivots").get_to(pivots);
+    return _rig.emplace(source.Build([&](const std::string& bone) { return Vec2(pivots[bone][0], pivots[bone][1]); }));
+}
+
+std::shared_ptr<const RigData::Pictures> RigData::GetPictures(int skin) {
+    if (auto held = _pictures[skin].lock()) return held;
+    const Rig& rig = GetRig();
+    const Asset<Atlas> atlas = _hasArt ? LoadAsset<Atlas>(_path + "." + rig.skins[skin].name) : nullptr;
+    const auto pictures = std::make_shared<Pictures>();
+    for (const Rig::Slot& slot : rig.slots) {
+        for (const Rig::Attachment& attachment : slot.attachments) {
+            pictures->push_back(atlas ? atlas->Find(slot.name + "/" + attachment.name) : nullptr);
+        }
+    }
+    _pictures[skin] = pictures;
+    return pictures;
+}
+
+}  // namespace Engine
