@@ -30,6 +30,8 @@ public:
     int sortingOrder = 0;
     MaskInteraction maskInteraction = MaskInteraction::None;
     Material material;
+    // The canvas that draws this in its own order. While it is under that canvas no camera draws it.
+    Ref<Renderer> drawnBy;
 };
 
 }  // namespace Engine

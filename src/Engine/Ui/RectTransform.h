@@ -31,7 +31,7 @@ public:
     Vec2 SizeDelta() const { return _sizeDelta; }
     void SetSizeDelta(Vec2 sizeDelta);
     // False while neither a size nor a stretch has been given.
-    bool HasSize() const { return _sizeDelta != Vec2() || _anchors.min != _anchors.max; }
+    bool HasSize() const { return _sizeDelta != Vec2() || _stretch != Stretch::None || _anchors.min != _anchors.max; }
 
     Vec2 AnchoredPosition();
     void SetAnchoredPosition(Vec2 position);
