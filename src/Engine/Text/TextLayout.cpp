@@ -2,18 +2,12 @@
 
 #include <pango/pangocairo.h>
 
+#include "Engine/Core/LibraryHandle.h"
 #include "Engine/Core/World.h"
 #include "Engine/Text/Utf8.h"
 
 namespace Engine {
 namespace {
-
-template <auto release>
-struct Releaser {
-    void operator()(auto* handle) const { release(handle); }
-};
-template <class T, auto release>
-using Handle = std::unique_ptr<T, Releaser<release>>;
 
 constexpr Color kLinkColor{0.157f, 0.373f, 0.62f};
 // Pango counts in 1024ths of a pixel in an int.
@@ -24,7 +18,7 @@ constexpr size_t kMostBytes = 20'000;
 struct Typesetter {
     Typesetter() {
         // Unhinted, so that a line has the same width at every density.
-        const Handle<cairo_font_options_t, cairo_font_options_destroy> options(cairo_font_options_create());
+        const LibraryHandle<cairo_font_options_t, cairo_font_options_destroy> options(cairo_font_options_create());
         cairo_font_options_set_hint_metrics(options.get(), CAIRO_HINT_METRICS_OFF);
         cairo_font_options_set_hint_style(options.get(), CAIRO_HINT_STYLE_NONE);
         cairo_font_options_set_antialias(options.get(), CAIRO_ANTIALIAS_GRAY);
@@ -32,7 +26,7 @@ struct Typesetter {
         pango_context_set_round_glyph_positions(context.get(), false);
     }
 
-    Handle<PangoContext, g_object_unref> context{pango_font_map_create_context(pango_cairo_font_map_get_default())};
+    LibraryHandle<PangoContext, g_object_unref> context{pango_font_map_create_context(pango_cairo_font_map_get_default())};
 };
 
 int Units(float pixels) { return pango_units_from_double(std::clamp(pixels, -kWidestLine, kWidestLine)); }
@@ -80,7 +74,7 @@ Image ToImage(cairo_surface_t* surface) {
 }  // namespace
 
 struct TextLayout::Lines {
-    Handle<PangoLayout, g_object_unref> layout{pango_layout_new(World::Get<Typesetter>().context.get())};
+    LibraryHandle<PangoLayout, g_object_unref> layout{pango_layout_new(World::Get<Typesetter>().context.get())};
 };
 
 TextLayout::TextLayout(const Source& source) : _lines(std::make_unique<Lines>()) {
@@ -88,13 +82,13 @@ TextLayout::TextLayout(const Source& source) : _lines(std::make_unique<Lines>())
     _text = source.richText ? RichText::Parse(text) : RichText{text};
     PangoLayout* layout = _lines->layout.get();
 
-    const Handle<PangoFontDescription, pango_font_description_free> font(pango_font_description_new());
+    const LibraryHandle<PangoFontDescription, pango_font_description_free> font(pango_font_description_new());
     pango_font_description_set_family(font.get(), source.families.c_str());
     pango_font_description_set_weight(font.get(), PangoWeight(source.weight));
     pango_font_description_set_absolute_size(font.get(), Units(source.size));
     pango_layout_set_font_description(layout, font.get());
 
-    const Handle<PangoAttrList, pango_attr_list_unref> attributes(pango_attr_list_new());
+    const LibraryHandle<PangoAttrList, pango_attr_list_unref> attributes(pango_attr_list_new());
     pango_attr_list_insert(attributes.get(), pango_attr_language_new(pango_language_from_string(source.language.c_str())));
     pango_attr_list_insert(attributes.get(), pango_attr_insert_hyphens_new(false));
     for (const RichText::Span& span : _text.spans) AddSpan(attributes.get(), span);
@@ -164,9 +158,9 @@ TextLayout::Picture TextLayout::Rasterise(const Ink& ink) const {
     const Vec2 corner = glm::floor((ToRect(drawn).Center() - reach / 2.0f) * density) - kSoftEdge;
     const Vec2 pixels = glm::ceil(reach * density) + 2 * kSoftEdge + 1.0f;
 
-    const Handle<cairo_surface_t, cairo_surface_destroy> surface(
+    const LibraryHandle<cairo_surface_t, cairo_surface_destroy> surface(
         cairo_image_surface_create(CAIRO_FORMAT_ARGB32, pixels.x, pixels.y));
-    const Handle<cairo_t, cairo_destroy> owner(cairo_create(surface.get()));
+    const LibraryHandle<cairo_t, cairo_destroy> owner(cairo_create(surface.get()));
     cairo_t* pen = owner.get();
     cairo_translate(pen, -corner.x, -corner.y);
     cairo_scale(pen, density, density);

@@ -8,11 +8,6 @@
 
 namespace Engine {
 
-// The language of texts that name none, as a tag such as "ja". It chooses among the forms of Han characters.
-struct TextLanguage {
-    std::string tag = "en";
-};
-
 // A text set in lines: shaped, ordered and wrapped. Positions are in design pixels from its top left corner, y down.
 class TextLayout {
 public:
@@ -29,6 +24,7 @@ public:
         float width = 0;
         // Ends what runs beyond this height with an ellipsis.
         std::optional<float> cutHeight;
+        // A tag such as "ja"; it chooses among the forms of Han characters.
         std::string language;
 
         bool operator==(const Source&) const = default;

@@ -2,12 +2,26 @@
 
 #include "Engine/Content/Fields.h"
 #include "Engine/Graphics/DrawList.h"
+#include "Engine/Host/Locale.h"
 #include "Engine/Ui/Canvas.h"
 #include "Engine/Ui/SizeFitter.h"
 
 namespace Engine {
 namespace {
 constexpr Color kInk{72 / 255.0f, 42 / 255.0f, 20 / 255.0f};
+
+// Only the languages that write Han characters each in their own way need telling apart.
+const char* PlayerLanguage() {
+    switch (Locale::Language()) {
+        case SystemLanguage::Japanese: return "ja";
+        case SystemLanguage::Korean: return "ko";
+        case SystemLanguage::Chinese:
+        case SystemLanguage::ChineseSimplified: return "zh-cn";
+        case SystemLanguage::ChineseTraditional: return "zh-tw";
+        default: return "en";
+    }
+}
+
 }
 
 REGISTER_COMPONENT(Text);
@@ -62,7 +76,7 @@ TextLayout::Source Text::SourceFor(float width) const {
             .lineSpacing = lineSpacing,
             .align = Fraction(align).x,
             .width = wrap && width > 0 ? width : kUnbounded,
-            .language = language.empty() ? World::Get<TextLanguage>().tag : language};
+            .language = language.empty() ? PlayerLanguage() : language};
 }
 
 Vec2 Text::PreferredSize(float maxWidth) {

@@ -47,7 +47,7 @@ public:
     bool richText = true;
     float outline = 0;
     Color outlineColor;
-    // Empty for the world's TextLanguage.
+    // A tag such as "ja"; empty for the player's language.
     std::string language;
 
 private:
