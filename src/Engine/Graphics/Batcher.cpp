@@ -98,7 +98,10 @@ void Batcher::Add(const Texture* texture, std::span<const Vertex> vertices, std:
     Color lastColor = kClear;
     Pixel packed;
     for (const Vertex& vertex : vertices) {
-        if (vertex.color != lastColor) packed = Premultiplied(lastColor = vertex.color, _pen.additive);
+        if (vertex.color != lastColor) {
+            lastColor = vertex.color;
+            packed = Premultiplied(lastColor.WithAlpha(lastColor.a * _pen.opacity), _pen.additive);
+        }
         _vertices.push_back({_toScreen * vertex.position, vertex.uv, packed});
         bounds = bounds.Including(_vertices.back().position);
     }

@@ -59,6 +59,7 @@ public:
     void Add(const Texture* texture, std::span<const Vertex> vertices, std::span<const int> indices);
     void SetMaterial(const Material& material);
     void SetAdditive(bool additive) { _pen.additive = additive; }
+    void SetOpacity(float opacity) { _pen.opacity = opacity; }
     void PushClip(const Rect& worldArea);
     // Undoes the last PushClip or EndMask.
     void Pop();
@@ -96,6 +97,7 @@ private:
     struct Pen {
         Style style;
         bool additive = false;
+        float opacity = 1;
         // The mask being shaped.
         int into = kNone;
     };

@@ -51,6 +51,7 @@ void DrawList::AddTriangles(const Texture* texture, std::span<const Vertex> vert
 
 void DrawList::SetMaterial(const Material& material) { _batcher.SetMaterial(material); }
 void DrawList::SetAdditive(bool additive) { _batcher.SetAdditive(additive); }
+void DrawList::SetOpacity(float opacity) { _batcher.SetOpacity(opacity); }
 void DrawList::PushClip(const Rect& worldArea) { _batcher.PushClip(worldArea); }
 void DrawList::PopClip() { _batcher.Pop(); }
 

@@ -34,6 +34,7 @@ public:
     // These hold for the shapes that follow. Adding light costs no draw call.
     void SetMaterial(const Material& material);
     void SetAdditive(bool additive);
+    void SetOpacity(float opacity);
 
     // Shapes are cut to the upright rectangle, and to those pushed before it.
     void PushClip(const Rect& worldArea);

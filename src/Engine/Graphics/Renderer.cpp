@@ -14,6 +14,9 @@ void Renderer::Describe(Fields<Renderer>& fields) {
 
 Renderer::Renderer() { Roster<Renderer>::Join(*this); }
 
-bool Renderer::IsSeenBy(const Camera* camera) const { return camera && camera->Sees(Object().layer); }
+bool Renderer::IsSeenBy(const Camera* camera) const {
+    if (drawnBy && Object().IsUnder(drawnBy->Object())) return false;
+    return camera && camera->Sees(Object().layer);
+}
 
 }  // namespace Engine

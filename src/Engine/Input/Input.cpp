@@ -92,6 +92,7 @@ public:
     std::vector<Touch> pointers;
     Vec2 pointerPosition;
     std::set<Key> keysDown;
+    std::set<Key> keysUp;
     std::set<Key> keysTyped;
     std::string text;
     bool mousePresent = true;
@@ -106,6 +107,7 @@ private:
         std::erase_if(touches, std::mem_fn(&Touch::IsOver));
         for (Touch& touch : touches) touch = {touch.fingerId, TouchPhase::Stationary, touch.position, {}};
         keysDown.clear();
+        keysUp.clear();
         keysTyped.clear();
         text.clear();
     }
@@ -137,6 +139,7 @@ const std::vector<Touch>& Touches() { return State().touches; }
 const std::vector<Touch>& Pointers() { return State().pointers; }
 Vec2 PointerPosition() { return State().pointerPosition; }
 bool KeyWentDown(Key key) { return State().keysDown.contains(key); }
+bool KeyWentUp(Key key) { return State().keysUp.contains(key); }
 bool KeyTyped(Key key) { return State().keysTyped.contains(key); }
 const std::string& TypedText() { return State().text; }
 void SetTextWanted(bool wanted) { State().textWanted = wanted; }
@@ -165,8 +168,17 @@ void PostTouch(std::int64_t finger, TouchPhase phase, Vec2 point) {
     });
 }
 
-void PostKey(Key key, bool isRepeat) {
+void PostKeyDown(Key key, bool isRepeat) {
     Post([=](InputSystem& input) { return input.TypeKey(key, isRepeat); });
+}
+
+void PostKeyUp(Key key) {
+    Post([=](InputSystem& input) { return input.keysUp.insert(key).second; });
+}
+
+void PostKey(Key key, bool isRepeat) {
+    PostKeyDown(key, isRepeat);
+    if (!isRepeat) PostKeyUp(key);
 }
 
 void PostText(std::string text) {

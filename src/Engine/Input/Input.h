@@ -51,6 +51,7 @@ const std::vector<Touch>& Pointers();
 Vec2 PointerPosition();
 
 bool KeyWentDown(Key key);
+bool KeyWentUp(Key key);
 // As KeyWentDown, and again while the held key repeats.
 bool KeyTyped(Key key);
 // UTF-8.
@@ -70,6 +71,9 @@ void PostMouseButton(bool down, Vec2 point);
 void PostMouseWheel(Vec2 notches);
 // The device's own number for the finger.
 void PostTouch(std::int64_t finger, TouchPhase phase, Vec2 point);
+void PostKeyDown(Key key, bool isRepeat = false);
+void PostKeyUp(Key key);
+// Down and up.
 void PostKey(Key key, bool isRepeat = false);
 void PostText(std::string text);
 // Ends every press as cancelled.
