@@ -30,6 +30,7 @@ const DataNode& Lookup(const DataNode& where, const std::string& name, const Par
 }
 
 DataNode Substituted(DataNode node, const Parameters& parameters) {
+    if (node.key.starts_with('$')) node.key = Lookup(node, node.key.substr(1), parameters).AsText();
     if (node.text.starts_with('$') && !node.text.starts_with("${")) {
         DataNode value = Lookup(node, node.text.substr(1), parameters);
         value.key = node.key;

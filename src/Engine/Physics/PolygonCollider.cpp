@@ -9,10 +9,14 @@ namespace Engine {
 REGISTER_COMPONENT(PolygonCollider);
 
 void PolygonCollider::Describe(Fields<PolygonCollider>& fields) {
-    fields.Base<Collider>().Optional("paths", &PolygonCollider::paths).Optional("points", &PolygonCollider::_points);
+    fields.Base<Collider>()
+        .Optional("paths", &PolygonCollider::paths)
+        .Optional("points", &PolygonCollider::_points)
+        .Optional("sprite", &PolygonCollider::_sprite);
 }
 
 void PolygonCollider::OnLoaded() {
+    if (_sprite) SetOutline(*_sprite);
     if (!_points.empty()) paths.push_back(std::move(_points));
 }
 
