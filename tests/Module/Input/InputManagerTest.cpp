@@ -7,8 +7,8 @@
 namespace Brelo::Module::Input {
 namespace {
 
-// Each test runs with the mouse and with a finger. The notes are the first letters of press, drag and release; a release
-// on the target is a capital.
+// Each test runs with the mouse and with a finger. The notes are the first letters of press, drag and release; a
+// release on the target is a capital.
 class InputManagerTest : public GameTest, public testing::WithParamInterface<bool> {
 protected:
     void Open(const std::string& more = "") {
@@ -67,7 +67,7 @@ TEST_P(InputManagerTest, APressFallsThroughWhatDoesNotListen) {
 }
 
 TEST_P(InputManagerTest, AControlShieldsTheWorld) {
-    Open("- {name: canvas, Canvas: , children: [{name: panel, RectTransform: {size: 40}, UiImage: }]}");
+    Open("- {name: canvas, Canvas: , children: [{name: panel, RectTransform: {size: 40}, Image: }]}");
     std::vector<InputManager::ETouchType> kinds;
     Manager().OnTouchStartEvent.Add(this, [&](InputManager::ETouchType kind, Vec2) { kinds.push_back(kind); });
     for (const float x : {0.0f, 0.8f, 3.0f}) Tap({x, 0});
@@ -78,10 +78,8 @@ TEST_P(InputManagerTest, AControlShieldsTheWorld) {
 
 TEST_P(InputManagerTest, AnEndedPressMovesNothingMore) {
     const std::pair<std::function<void()>, const char*> endings[] = {
-        {[] { Manager().InputRelease(); }, "pR"},
-        {[&] { PressKey(Key::Escape); }, "pR"},
-        {[] { World::Current().SetPaused(true); }, "pR"},
-        {[] { Manager().Pause = true; }, "pr"},
+        {[] { Manager().InputRelease(); }, "pR"},         {[&] { PressKey(Key::Escape); }, "pR"},
+        {[] { World::Current().SetPaused(true); }, "pR"}, {[] { Manager().Pause = true; }, "pr"},
         {[&] { ball->SetEnabled(false); }, "p"},
     };
     for (const auto& [end, expected] : endings) {
