@@ -31,7 +31,7 @@ protected:
 TEST_F(BridgeTest, StartsThePluginOnceAndForwardsEachOperation) {
     RecordingHost& host = RecordingHost::Install();
     NativeManager::NativeEvent();
-    OpenObjects("[]");
+    OpenObjects("- name: another scene");
     Bridge().MoreApp("a");
     Bridge().ShowAppPage("b");
     for (const char* action : {"on", "sideways", "off"}) Bridge().BannerAd(action);

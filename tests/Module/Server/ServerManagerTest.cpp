@@ -168,7 +168,7 @@ TEST_F(ServerManagerTest, AFailedReportAnswersNothingAndMarksTheRunForGood) {
 TEST_F(ServerManagerTest, TheSamplePagesUntilTheLastKeyIsEmpty) {
     server.Answer(kInitPath, {kGoodInit});
     server.Answer(kMoreAppPath, {R"({"data": {"last_key": "k2"}})"});
-    OpenObjects("[{name: sample, ServerSampleScene: }]");
+    OpenObjects("- {name: sample, ServerSampleScene: {}}");
     auto& sample = Named<ServerSampleScene>("sample");
     const RoutineHandle paging = sample.StartRoutine(sample.CTestMoreApp());
     ASSERT_TRUE(StepUntil([] { return Client().moreAppResponse != nullptr; }, 1e6));
