@@ -19,6 +19,15 @@ void AddOrReplace(Nodes& nodes, const DataNode& node) {
     }
 }
 
+void PlaceSlot(Nodes& slots, const DataNode& slot) {
+    const DataNode& neighbour = slot.Find("before") ? slot["before"] : slot["after"];
+    if (neighbour.IsEmpty()) return AddOrReplace(slots, slot);
+    std::erase_if(slots, [&](const DataNode* old) { return old->key == slot.key; });
+    const auto place = FindKey(slots, neighbour.AsText());
+    if (place == slots.end()) neighbour.Fail(fmt::format("there is no slot \"{}\" so far", neighbour.text));
+    slots.insert(place + (neighbour.key == "after"), &slot);
+}
+
 std::vector<std::string> Names(const DataNode& node) {
     std::vector<std::string> names;
     for (const DataNode& item : node.OneOrMany()) names.push_back(item.AsText());
@@ -40,7 +49,8 @@ void AppendRest(Rig& rig, int slot) {
     int shown = rig.slots[slot].attachments.empty() ? Rig::kNone : 0;
     if (!show.IsEmpty()) {
         shown = rig.FindAttachment(slot, show.AsText());
-        if (shown == Rig::kNone && show.text != "none") show.Fail(fmt::format("there is no attachment \"{}\"", show.text));
+        if (shown == Rig::kNone && show.text != "none")
+            show.Fail(fmt::format("there is no attachment \"{}\"", show.text));
     }
     Color color = data.Find("color") ? data["color"].AsColor() : kWhite;
     if (data.Find("alpha")) color.a = data["alpha"].AsFloat();
@@ -68,20 +78,11 @@ void RigSource::Take(const std::string& path, const FileReader& readFile) {
     }
     for (const DataNode& skin : file["skins"].AsMap()) AddOrReplace(_skins, skin);
     for (const DataNode& bone : file["bones"].AsMap()) AddOrReplace(_bones, bone);
-    for (const DataNode& slot : file["slots"].AsMap()) TakeSlot(slot);
+    for (const DataNode& slot : file["slots"].AsMap()) _slots.push_back(&slot);
     for (const DataNode& animation : file["animations"].AsMap()) {
         AddOrReplace(_animations, animation);
         if (!file.Find("art")) _libraryAnimations.insert(&animation);
     }
-}
-
-void RigSource::TakeSlot(const DataNode& slot) {
-    const DataNode& neighbour = slot.Find("before") ? slot["before"] : slot["after"];
-    if (neighbour.IsEmpty()) return AddOrReplace(_slots, slot);
-    std::erase_if(_slots, [&](const DataNode* old) { return old->key == slot.key; });
-    const auto place = FindKey(_slots, neighbour.AsText());
-    if (place == _slots.end()) neighbour.Fail(fmt::format("there is no slot \"{}\" so far", neighbour.text));
-    _slots.insert(place + (neighbour.key == "after"), &slot);
 }
 
 Rig RigSource::Build(const PivotFinder& findPivot) const {
@@ -97,7 +98,9 @@ Rig RigSource::Build(const PivotFinder& findPivot) const {
     for (const DataNode* bone : _bones) AddBone(rig, *bone, findPivot, origins, 0);
     for (size_t i = 0; i < rig.bones.size(); ++i) rig.rest.insert(rig.rest.end(), {0, 0, 0, 1, 1, 0});
 
-    for (const DataNode* slot : _slots) AddSlot(rig, *slot);
+    Nodes slots;
+    for (const DataNode* slot : _slots) PlaceSlot(slots, *slot);
+    for (const DataNode* slot : slots) AddSlot(rig, *slot);
     AnimationReader reader(rig, _animations, _libraryAnimations);
     for (const DataNode* animation : _animations) rig.animations.emplace_back(animation->key, reader.Read(*animation));
     return rig;

@@ -28,7 +28,6 @@ public:
 
 private:
     void Take(const std::string& path, const FileReader& readFile);
-    void TakeSlot(const DataNode& slot);
     int AddBone(Rig& rig, const DataNode& bone, const PivotFinder& findPivot, std::vector<Vec2>& origins,
                 size_t depth) const;
     void AddSlot(Rig& rig, const DataNode& data) const;
