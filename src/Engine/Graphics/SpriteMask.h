@@ -8,6 +8,9 @@ namespace Engine {
 // A shape that shows or hides the renderers that ask for it (Renderer::maskInteraction). Masks add up.
 class SpriteMask : public Component {
 public:
+    // From this order on lie the transitions, in which a scene's masks must cut no holes.
+    static constexpr int kFirstCoverOrder = 30000;
+
     static void Describe(Fields<SpriteMask>& fields);
 
     SpriteMask();
@@ -15,7 +18,7 @@ public:
     void OnLoaded() override;
 
     bool Covers(int order) const {
-        return !isCustomRangeActive || (order > backSortingOrder && order <= frontSortingOrder);
+        return isCustomRangeActive ? order > backSortingOrder && order <= frontSortingOrder : order < kFirstCoverOrder;
     }
     // Acts only on the orders above `back`, up to and including `front`.
     void SetRange(int back, int front);

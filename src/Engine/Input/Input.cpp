@@ -103,7 +103,7 @@ private:
     std::vector<Touch>::iterator FindTouch(int id) { return std::ranges::find(touches, id, &Touch::fingerId); }
 
     void ForgetLastFrame() {
-        mouse = {.position = mouse.position, .held = mouse.held};
+        mouse = {.position = mouse.position, .held = mouse.held, .rightHeld = mouse.rightHeld};
         std::erase_if(touches, std::mem_fn(&Touch::IsOver));
         for (Touch& touch : touches) touch = {touch.fingerId, TouchPhase::Stationary, touch.position, {}};
         keysDown.clear();
@@ -153,6 +153,13 @@ void PostMouseMove(Vec2 point) {
 
 void PostMouseButton(bool down, Vec2 point) {
     Post([=](InputSystem& input) { return input.PressMouse(down, point); });
+}
+
+void PostRightButton(bool down) {
+ Post([=](InputSystem& input) {
+ input.mouse.rightHeld = down;
+ return true;
+ });
 }
 
 void PostMouseWheel(Vec2 notches) {

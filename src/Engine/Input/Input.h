@@ -34,6 +34,8 @@ struct Mouse {
     bool wentUp = false;
     // With wentUp: the window lost the player, who did not let go.
     bool cancelled = false;
+    // The right button presses nothing; it can only be asked about.
+    bool rightHeld = false;
 };
 
 // What the player does in this frame. Only one kind of pointer is at work at a time.
@@ -68,6 +70,7 @@ bool IsMultiTouch();
 // the step after whatever would hide an earlier one, so that even the shortest tap has its press and its release.
 void PostMouseMove(Vec2 point);
 void PostMouseButton(bool down, Vec2 point);
+void PostRightButton(bool down);
 void PostMouseWheel(Vec2 notches);
 // The device's own number for the finger.
 void PostTouch(std::int64_t finger, TouchPhase phase, Vec2 point);

@@ -52,7 +52,7 @@ TEST_F(AtlasTest, ReportsWhatIsMissingOnceAndCarriesOn) {
     EXPECT_FALSE(atlas->Get("nothing"));
     EXPECT_THAT(TakeErrors(), testing::ElementsAre(testing::HasSubstr("sheet#nothing")));
 
-    OpenObjects("[{name: camera, Camera: }, {name: lost, SpriteRenderer: {sprite: 'sheet#lost'}}]");
+    OpenObjects("- {name: camera, Camera: }\n- {name: lost, SpriteRenderer: {sprite: 'sheet#lost'}}");
     Look();
     Look();
     EXPECT_THAT(TakeErrors(), testing::ElementsAre(testing::HasSubstr("lost.png")));

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "Engine/Graphics/Camera.h"
+#include "Module/Resolution/ResolutionManager.h"
+
+namespace Brelo::Module::Resolution {
+
+// Gives a second camera the main camera's size.
+class BackgroundCameraAutoSize : public Component {
+public:
+    static void Describe(Fields<BackgroundCameraAutoSize>& fields);
+    void OnCreate() override { _camera = GetComponent<Camera>(); }
+    void OnFirstFrame() override { FollowMainCamera(); }
+    void OnUpdate() override;
+
+    void FollowCameraSize(float size) { _camera->orthographicSize = size; }
+    void SetRefreshUpdate(bool refresh) { isRefreshUpdate = refresh; }
+
+    bool isRefreshUpdate = true;
+
+private:
+    void FollowMainCamera();
+
+    Ref<Camera> _camera;
+};
+
+}  // namespace Brelo::Module::Resolution

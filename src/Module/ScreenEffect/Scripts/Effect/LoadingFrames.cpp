@@ -1,0 +1,39 @@
+#include "Module/ScreenEffect/Scripts/Effect/LoadingFrames.h"
+
+#include "Engine/Content/Fields.h"
+
+namespace Brelo::Module::ScreenEffect {
+
+void LoadingFrames::Describe(Fields<LoadingFrames>& fields) {
+    fields.Required("animationSprites", &LoadingFrames::animationSprites)
+        .Required("animationImage", &LoadingFrames::animationImage);
+}
+
+void LoadingFrames::OnLoaded() {
+    if (animationSprites.empty()) throw std::runtime_error("animationSprites needs at least one frame");
+}
+
+void LoadingFrames::Reset() {
+    _curSpriteIndex = 0;
+    animationImage->sprite = animationSprites.front();
+    FrameRate = 0;
+}
+
+void LoadingFrames::StartFrames(float frameRate) {
+    FrameRate = frameRate;
+    StartRoutine(CLoopRefreshSprites());
+}
+
+Routine LoadingFrames::CLoopRefreshSprites() {
+    while (true) {
+        co_await NextTick();
+        ShowNextFrame();
+    }
+}
+
+void LoadingFrames::ShowNextFrame() {
+    animationImage->sprite = animationSprites[_curSpriteIndex];
+    _curSpriteIndex = (_curSpriteIndex + 1) % animationSprites.size();
+}
+
+}  // namespace Brelo::Module::ScreenEffect
