@@ -1,7 +1,6 @@
 #include "Module/ScreenEffect/Scripts/ScreenEffectManager.h"
 
 #include "Engine/Content/Prefab.h"
-#include "Module/ScreenEffect/Scripts/Effect/LoadingSpine.h"
 
 namespace Brelo::Module::ScreenEffect {
 

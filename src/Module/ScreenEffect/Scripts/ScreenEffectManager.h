@@ -5,14 +5,13 @@
 #include "Module/ScreenEffect/Scripts/Effect/Focus.h"
 #include "Module/ScreenEffect/Scripts/Effect/FocusMask.h"
 #include "Module/ScreenEffect/Scripts/Effect/LoadingProgress.h"
+#include "Module/ScreenEffect/Scripts/Effect/LoadingSpine.h"
 #include "Module/ScreenEffect/Scripts/Effect/LoadingSprite.h"
 #include "Module/ScreenEffect/Scripts/Effect/LoadingSpriteNoBG.h"
 #include "Module/ScreenEffect/Scripts/ScreenData.h"
 #include "Module/ScreenEffect/Scripts/ScreenExtension.h"
 
 namespace Brelo::Module::ScreenEffect {
-
-class LoadingSpine;
 
 // Owns the transition canvas, the touch blocker and one of each effect, made on first use and kept for the run.
 class ScreenEffectManager : public Core::PersistentSingleton<ScreenEffectManager> {
