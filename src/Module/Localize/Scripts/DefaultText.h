@@ -16,6 +16,8 @@ struct DefaultText {
         std::vector<StringData> dataList;
     };
 
+    static constexpr const char* RESOURCE = "default_localize_text";
+
     static Engine::Asset<DefaultText> Load(const std::string& path);
 
     std::vector<LocalData> localDataList;

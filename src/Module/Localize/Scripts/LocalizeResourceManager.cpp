@@ -113,7 +113,7 @@ std::string LocalizeResourceManager::GetStringByKey(const std::string& key) cons
 }
 
 std::string LocalizeResourceManager::GetDefaultStringByKey(const std::string& key) const {
-    const Asset<DefaultText> table = LoadAsset<DefaultText>("default_localize_text");
+    const Asset<DefaultText> table = LoadAsset<DefaultText>(DefaultText::RESOURCE);
     const auto& languages = table->localDataList;
     auto local = std::ranges::find(languages, Locale::Language(), &DefaultText::LocalData::key);
     if (local == languages.end()) local = std::ranges::find(languages, SystemLanguage::English, &DefaultText::LocalData::key);
