@@ -98,9 +98,10 @@ const TextLayout& Text::Lines() {
     const Vec2 room = RectTr().Size();
     TextLayout::Source source = SourceFor(room.x);
     const bool heightMatters = minFontSize || ellipsis;
-    if (_lines && source == _set && (!heightMatters || room == _setIn)) return *_lines;
+    if (_lines && source == _set && minFontSize == _setDownTo && (!heightMatters || room == _setIn)) return *_lines;
     _set = source;
     _setIn = room;
+    _setDownTo = minFontSize;
     _texture = nullptr;
 
     _lines = std::make_unique<TextLayout>(source);

@@ -63,6 +63,7 @@ private:
 
     TextLayout::Source _set;
     Vec2 _setIn;
+    std::optional<float> _setDownTo;
     float _shownSize = 0;
     std::unique_ptr<TextLayout> _lines;
 
