@@ -12,7 +12,7 @@ using Style = RichText::Style;
 using Entity = std::pair<char, std::string_view>;
 constexpr Entity kEntities[] = {{'<', "&lt;"}, {'>', "&gt;"}, {'"', "&quot;"}, {'&', "&amp;"}};
 constexpr size_t kStillOpen = std::string::npos;
-constexpr float kLargestSize = 400;
+constexpr float kLargestSize = 160;
 
 char TakeByte(std::string_view& text) {
     for (const auto& [letter, entity] : kEntities) {

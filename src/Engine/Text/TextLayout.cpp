@@ -12,7 +12,7 @@ namespace {
 constexpr Color kLinkColor{0.157f, 0.373f, 0.62f};
 // Pango counts in 1024ths of a pixel in an int.
 constexpr float kWidestLine = 100'000;
-constexpr size_t kMostBytes = 20'000;
+constexpr size_t kMostBytes = 6'000;
 
 // Made when the first text is measured, so that a screen without words never pays for the fonts.
 struct Typesetter {

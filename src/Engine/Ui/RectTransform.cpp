@@ -18,6 +18,10 @@ void ReadField(const DataNode& node, RectTransform::Anchors& value, ObjectBuilde
     }
 }
 
+void ReadField(const DataNode& node, Ref<RectTransform>& value, ObjectBuilder& builder) {
+    value = node.AsText().empty() ? nullptr : &RectTransform::Of(builder.FindObject(node));
+}
+
 REGISTER_COMPONENT(RectTransform);
 
 void RectTransform::Describe(Fields<RectTransform>& fields) {

@@ -6,6 +6,9 @@
 
 namespace Engine {
 
+class DataNode;
+class ObjectBuilder;
+
 // A rectangle round the object's origin (its pivot), tied by two anchors to the parent's rectangle.
 // The object's local position stays the one truth, so code and tweens may set it directly: the anchored position is
 // what is left of it after the anchors' share. In scene data `at` is the anchored position.
@@ -70,5 +73,8 @@ private:
     Life _placedIn;
     mutable Ref<const RectTransform> _parentRect;
 };
+
+// A field may name any object, also one whose image or text has not been given a rectangle in so many words.
+void ReadField(const DataNode& node, Ref<RectTransform>& value, ObjectBuilder& builder);
 
 }  // namespace Engine

@@ -49,7 +49,7 @@ TEST_F(TextTest, FindsTheLinkUnderAPointInEitherDirection) {
     Text& latin = Named<Text>("latin");
     EXPECT_EQ(latin.LinkAt({-150, 100}), "one");
     EXPECT_EQ(latin.LinkAt({150, 100}), "two");
-    for (const Vec2 beside : {Vec2(0, 100), Vec2(390, 100), Vec2(150, 160)}) EXPECT_FALSE(latin.LinkAt(beside));
+    for (const Vec2& beside : {Vec2(0, 100), Vec2(390, 100), Vec2(150, 160)}) EXPECT_FALSE(latin.LinkAt(beside));
     EXPECT_EQ(Named<Text>("arabic").LinkAt({50, 0}), "one");
     EXPECT_EQ(Named<Text>("arabic").LinkAt({-50, 0}), "two");
 }
