@@ -9,6 +9,7 @@
 #include "Engine/Graphics/SpriteRenderer.h"
 #include "Engine/Scene/Scenes.h"
 #include "Engine/Skeleton/SkeletonAnimation.h"
+#include "Module/Localize/Scripts/LocalizeResourceManager.h"
 
 namespace Preview {
 namespace {
@@ -174,6 +175,8 @@ void ShowAtlas(const std::string& path, const Options& options) {
 
 void ShowScene(const std::string& name, const Options& options) {
     Screen::SetSize(options.screen.x, options.screen.y);
+    Locale::Use(Locale::OfUser());
+    Brelo::Module::Localize::LocalizeResourceManager::Instance().LoadInstalledPack();
     Scenes::Open(name, Content::ReadScene(name));
     PlayAndCapture(options);
 }

@@ -1,5 +1,6 @@
 #include "Engine/Host/Version.h"
 #include "Engine/Storage/Preferences.h"
+#include "Engine/Ui/UiImage.h"
 #include "Module/Localize/Scripts/InstalledPacks.h"
 #include "Module/Localize/Scripts/LocalizeResourceManager.h"
 #include "Module/Localize/Scripts/XmlManager.h"
@@ -63,8 +64,10 @@ protected:
 TEST_F(LocalizeTest, TheDeviceLanguageChoosesPackBuiltInTextsAndFonts) {
     const struct {
         const char *locale, *green, *notice, *font;
-    } cases[] = {{"ko_KR", "초록", "알림", "pomuruBlack"},     {"zh_CN", "绿色", "通知", "NotoSans-Bold"},
-                 {"zh_TW", "Green", "Notice", "pomuruBlack"}, {"ru_RU", "Green", "Notice", "pomuruBlack"},
+    } cases[] = {{"ko_KR", "초록", "알림", "pomuruBlack"},
+                 {"zh_CN", "绿色", "通知", "NotoSans-Bold"},
+                 {"zh_TW", "Green", "Notice", "pomuruBlack"},
+                 {"ru_RU", "Green", "Notice", "pomuruBlack"},
                  {"de_DE", "Grün", "Hinweis", "NotoSans-Bold"}};
     for (const auto& [locale, green, notice, font] : cases) {
         Start(locale);
@@ -106,7 +109,8 @@ TEST_F(LocalizeTest, AFailedDownloadFallsBackToEnglishWhichTheNextRunRemoves) {
     EXPECT_FALSE(Manager().isUseArabic);
     EXPECT_EQ(Manager().GetStringByKey("blue"), "Blue");
 
-    for (const auto& [answer, stored] : {std::pair(DeliveryError::InternalError, "english"), {DeliveryError::NoError, "korean"}}) {
+    for (const auto& [answer, stored] :
+         {std::pair(DeliveryError::InternalError, "english"), {DeliveryError::NoError, "korean"}}) {
         SlowDelivery& next = StartSlowly("ko_KR");
         EXPECT_THAT(next.calls, ElementsAre("remove english"));
         next.removal(answer);
@@ -116,8 +120,9 @@ TEST_F(LocalizeTest, AFailedDownloadFallsBackToEnglishWhichTheNextRunRemoves) {
 }
 
 TEST_F(LocalizeTest, WithoutWifiOnlyAnAcceptedConfirmationGoesOn) {
-    const std::tuple<DeliveryError, bool, bool> cases[] = {
-        {DeliveryError::NoError, true, true}, {DeliveryError::NoError, false, false}, {DeliveryError::InternalError, true, false}};
+    const std::tuple<DeliveryError, bool, bool> cases[] = {{DeliveryError::NoError, true, true},
+                                                           {DeliveryError::NoError, false, false},
+                                                           {DeliveryError::InternalError, true, false}};
     for (const auto& [failure, accepted, goesOn] : cases) {
         SlowDelivery& delivery = StartSlowly("fr_FR");
         delivery.request->isWaitingForWifi = true;
@@ -141,19 +146,35 @@ TEST_F(LocalizeTest, ADebugBuildReadsItsOwnFolderAndSizesComeFromTheDelivery) {
     std::vector<std::int64_t> sizes;
     AssetBundleDownloader& downloader = Manager().BundleDownloader();
     for (const char* pack : {"japanese", "../Fonts"}) {
-        downloader.StartRoutine(downloader.CGetDownloadSize(pack, {this, [&](std::int64_t size) { sizes.push_back(size); }}));
+        downloader.StartRoutine(
+            downloader.CGetDownloadSize(pack, {this, [&](std::int64_t size) { sizes.push_back(size); }}));
     }
     EXPECT_THAT(sizes, ElementsAre(Gt(1000), -1));
 }
 
 TEST_F(LocalizeTest, TheSampleSceneShowsAPacksTextAndPicture) {
     Start("es_ES");
+    Manager().LoadInstalledPack();
     OpenScene("LocalizeSampleScene");
     Step(2);
     for (const char* button : {"loadText", "loadPicture"}) Tap(Named(button).Position());
     EXPECT_EQ(Named<Text>("resultText").GetText(), "¡Hola!");
     EXPECT_GT(Named<RectTransform>("resultImage").Width(), 200);
     EXPECT_FALSE(Manager().GetSpriteByName("absent"));
+
+    OpenObjects("- {name: sign, Image: , LocalizeSetupSprite: {imgName: greeting}}");
+    EXPECT_TRUE(Named<UiImage>("sign").sprite);
+}
+
+TEST(XmlManager, ReadsRecordsInOrderOrByNameAndRefusesAnotherRoot) {
+    struct Record : IXmlReadableData {
+        void Initialize(const std::map<std::string, std::string>& attributes) override { id = attributes.at("id"); }
+        std::string id;
+    };
+    const std::string xml = R"(<data><b id="1"/><a id="2"/></data>)";
+    EXPECT_EQ(XmlManager::ReadXmlToList<Record>(xml).front().id, "1");
+    EXPECT_EQ(XmlManager::ReadXmlToDic<Record>(xml).at("a").id, "2");
+    EXPECT_ANY_THROW(XmlManager::ReadXmlToDicString("<texts/>"));
 }
 
 TEST_F(LocalizeTest, EveryLanguageHasEveryTextAndEveryGlyph) {
@@ -173,7 +194,8 @@ TEST_F(LocalizeTest, EveryLanguageHasEveryTextAndEveryGlyph) {
             EXPECT_NE(Manager().GetDefaultStringByKey(key), "") << key;
         }
         const std::string terms = fmt::format(fmt::runtime(Manager().GetDefaultStringByKey("terms")), "a", "b");
-        EXPECT_THAT(RichText::Parse(terms).spans, ElementsAre(Field(&RichText::Span::link, "a"), Field(&RichText::Span::link, "b")));
+        EXPECT_THAT(RichText::Parse(terms).spans,
+                    ElementsAre(Field(&RichText::Span::link, "a"), Field(&RichText::Span::link, "b")));
     }
 
     OpenScene("LanguageSheet");

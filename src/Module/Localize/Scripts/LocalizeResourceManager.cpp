@@ -35,7 +35,8 @@ AssetBundleDownloader& LocalizeResourceManager::BundleDownloader() {
 
 std::string LocalizeResourceManager::GetAssetBundleNameByLanguage(SystemLanguage language) {
     using enum SystemLanguage;
-    constexpr SystemLanguage kOwnPack[] = {Arabic, Chinese, French, German, Indonesian, Japanese, Korean, Portuguese, Spanish, Vietnamese};
+    constexpr SystemLanguage kOwnPack[] = {Arabic,   Chinese, French,     German,  Indonesian,
+                                           Japanese, Korean,  Portuguese, Spanish, Vietnamese};
     if (language == ChineseSimplified) language = Chinese;
     return std::ranges::count(kOwnPack, language) > 0 ? LowerName(language) : DEFAULT_LANGAUGE;
 }
@@ -82,6 +83,8 @@ void LocalizeResourceManager::UsePack(Asset<AssetBundle> pack) {
 void LocalizeResourceManager::LoadInstalledPack() {
     UsePack(AssetBundle::Open(GetAssetBundleNameByLanguage(Locale::Language())));
     LoadTextDataFromBundle(TEXT_TABLE);
+    // The scene may still load a pack in the ordinary way, and ask for a table of its own.
+    _init = false;
 }
 
 bool LocalizeResourceManager::LoadStreamingAssetDefault() {
@@ -97,7 +100,9 @@ Asset<AssetBundle> LocalizeResourceManager::GetStreamingAssetBundle(const std::s
 }
 
 std::string LocalizeResourceManager::GetPrevBundleName() const { return Preferences::GetString(ASSET_BUNDLE_KEY); }
-void LocalizeResourceManager::SaveBundleName(const std::string& name) { Preferences::SetString(ASSET_BUNDLE_KEY, name); }
+void LocalizeResourceManager::SaveBundleName(const std::string& name) {
+    Preferences::SetString(ASSET_BUNDLE_KEY, name);
+}
 
 void LocalizeResourceManager::LoadTextDataFromBundle(const std::string& name) {
     if (!HasAssetBundle() || std::exchange(_init, true)) return;
@@ -116,7 +121,8 @@ std::string LocalizeResourceManager::GetDefaultStringByKey(const std::string& ke
     const Asset<DefaultText> table = LoadAsset<DefaultText>(DefaultText::RESOURCE);
     const auto& languages = table->localDataList;
     auto local = std::ranges::find(languages, Locale::Language(), &DefaultText::LocalData::key);
-    if (local == languages.end()) local = std::ranges::find(languages, SystemLanguage::English, &DefaultText::LocalData::key);
+    if (local == languages.end())
+        local = std::ranges::find(languages, SystemLanguage::English, &DefaultText::LocalData::key);
     if (local == languages.end()) return "";
     const auto text = std::ranges::find(local->dataList, key, &DefaultText::StringData::key);
     if (text == local->dataList.end()) return "";

@@ -2,6 +2,7 @@
 
 #include "Engine/Content/Fields.h"
 #include "Engine/Storage/Files.h"
+#include "Module/Localize/Scripts/LocalizeResourceManager.h"
 #include "Module/Sound/Scripts/SoundTableText.h"
 #include "Module/Sound/Scripts/Util.h"
 
@@ -64,8 +65,9 @@ SoundSource* SoundSourceData::GetSoundSourceByKey(const std::string& key) {
 }
 
 void SoundSourceData::LoadFromBundleSound(SoundSource& row) {
-    row.clips = Util::FindClips(row.fileName,
-                                [](const std::string& name) { return AudioClip::Find("Packs/english/Sound/" + name); });
+    row.clips = Util::FindClips(row.fileName, [](const std::string& name) {
+        return Localize::LocalizeResourceManager::Instance().GetAudioClipByName(name);
+    });
 }
 
 SoundSheet SoundSourceData::ToSoundSheet() const {
