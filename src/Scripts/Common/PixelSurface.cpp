@@ -1,0 +1,153 @@
+#include "Scripts/Common/PixelSurface.h"
+
+#include "Engine/Content/Fields.h"
+#include "Engine/Graphics/Camera.h"
+#include "Engine/Input/Input.h"
+#include "Engine/Tween/Tween.h"
+#include "Engine/Ui/EventSystem.h"
+#include "Module/Input/Scripts/InputManager.h"
+
+namespace Scripts::Common {
+
+void PixelSurface::Describe(Fields<PixelSurface>& fields) {
+    fields.Optional("sketchTexture", &PixelSurface::sketchTexture)
+        .Optional("sketchLocalPos", &PixelSurface::sketchLocalPos)
+        .Optional("alignPivot", &PixelSurface::alignPivot)
+        .Optional("sketchOrder", &PixelSurface::sketchOrder)
+        .Required("brushTexture", &PixelSurface::brushTexture)
+        .Optional("brushRadius", &PixelSurface::brushRadius)
+        .Optional("brushPosition", &PixelSurface::brushPosition)
+        .Optional("pixelsPerUnit", &PixelSurface::pixelsPerUnit)
+        .Optional("pixelGap", &PixelSurface::pixelGap)
+        .Optional("eraseCompleteProgress", &PixelSurface::eraseCompleteProgress)
+        .Optional("clearTime", &PixelSurface::clearTime)
+        .Optional("clearWhenSusscess", &PixelSurface::clearWhenSusscess)
+        .Optional("fadeSuccessImgList", &PixelSurface::fadeSuccessImgList)
+        .Optional("onPaintComplete", &PixelSurface::onPaintComplete);
+}
+
+void PixelSurface::SketchInit() {
+    if (!sketchTexture || !brushTexture) throw std::runtime_error(Object().Path() + " needs a picture and a brush");
+    _isTouchEnable = _bTouched = false;
+    _density = sketchTexture->pixelsPerUnit / kPixelsPerUnit;
+    _working = Texture::FromImage(sketchTexture->ReadPixels());
+    const Asset<Sprite> copy = Sprite::FromTexture(_working, sketchTexture->pixelsPerUnit, sketchTexture->pivot);
+    const Asset<Sprite> shown = Sprite::FromTexture(_working, pixelsPerUnit * _density, alignPivot ? copy->pivot : Vec2(0.5f));
+
+    if (!_sketchRenderer) _sketchRenderer = MakeDisplay();
+    _sketchRenderer->SetLocalPosition(sketchLocalPos);
+    _sketchRenderer->SetLocalScale(1);
+    _sketchRenderer->SetAlpha(1);
+    _sketchRenderer->sprite = shown;
+    _sketchRenderer->sortingOrder = sketchOrder;
+    _sketchZeroPos = (sketchLocalPos + shown->Bounds().min) * shown->pixelsPerUnit;
+
+    _waiting.resize(WorkingPixels().size());
+    std::ranges::transform(WorkingPixels(), _waiting.begin(), [](Pixel pixel) { return pixel.a != 0; });
+    _whiteColorCnt = std::ranges::count(_waiting, 1);
+    _curErasedPixel = 0;
+    Prepare(copy);
+    ShapeBrush();
+}
+
+Ref<SpriteRenderer> PixelSurface::MakeDisplay() {
+    GameObject& display = GameObject::Create("scratchObj", &Object());
+    display.layer = Object().layer;
+    return display.AddComponent<SpriteRenderer>();
+}
+
+void PixelSurface::ShapeBrush() {
+    const int radius = std::lround(brushRadius * _density);
+    const Image brush = brushTexture->ReadPixels().Resized(2 * radius + 1, 2 * radius + 1);
+    const int threshold = BrushThreshold();
+    _brush.clear();
+    for (int y = 0; y < brush.height; ++y) {
+        for (int x = 0; x < brush.width; ++x) {
+            if (brush.At(x, y).a < threshold) continue;
+            if (x == 0 || brush.At(x - 1, y).a < threshold) _brush.push_back({x - radius, y - radius, 0});
+            ++_brush.back().length;
+        }
+    }
+}
+
+void PixelSurface::InvertAlpha(std::vector<Pixel>& pixels) {
+ for (Pixel& pixel : pixels) pixel.a = pixel.a == 0 ? 255 : 0;
+}
+
+void PixelSurface::SketchClear(float time) {
+    Tweens::Fade(_sketchRenderer, 0, time);
+    _isTouchEnable = false;
+}
+
+void PixelSurface::OnUpdate() {
+    if (Brelo::Module::Input::InputManager::Instance().Pause) {
+        isTouchReady = false;
+        return;
+    }
+    if (!_isTouchEnable || !_working) return;
+
+    const std::vector<Touch>& pointers = Engine::Input::Pointers();
+    if (pointers.empty() || pointers.front().IsOver()) {
+        if (std::exchange(_bTouched, false)) isDrawing = false;
+        return;
+    }
+    if (isTouchReady && !EventSystem::IsOverUi(pointers.front().position)) {
+        isTouchReady = false;
+        _bTouched = true;
+        BeginStroke();
+    }
+    if (_bTouched) MoveStroke();
+}
+
+Vec2 PixelSurface::BrushPoint() const {
+    const Vec2 world = brushPosition ? brushPosition->Position() : Camera::Main()->ScreenToWorld(Engine::Input::PointerPosition());
+    return Object().ToLocal(world) * (pixelsPerUnit * _density) - _sketchZeroPos;
+}
+
+void PixelSurface::BeginStroke() { _prevTouchPos = BrushPoint(); }
+
+void PixelSurface::MoveStroke() {
+    const Vec2 point = BrushPoint();
+    const float travelled = distance(point, _prevTouchPos) / _density;
+    // Any move of a hundredth of the gap is drawn, so a slow finger leaves no holes.
+    if (travelled * pixelsPerUnit < pixelGap) return;
+
+    const int steps = travelled / pixelGap;
+    for (int i = 0; i < steps; ++i) Stamp(Lerp(_prevTouchPos, point, float(i) / steps));
+    Stamp(point);
+    _prevTouchPos = point;
+    TestCompletion();
+}
+
+void PixelSurface::Stamp(Vec2 point) {
+    isDrawing = false;
+    if (!_working) return;
+    const Image& picture = _working->Pixels();
+    const glm::ivec2 center = point;
+    for (const BrushRun& run : _brush) {
+        const PixelRect row = picture.Area().Within({center.x + run.x, center.y + run.y, run.length, 1});
+        const auto start = _waiting.begin() + row.y * picture.width + row.x;
+        const auto end = start + row.width;
+        for (auto first = std::find(start, end, 1); first != end;) {
+            const auto last = std::find(first, end, 0);
+            std::fill(first, last, 0);
+            isDrawing |= Work(first - _waiting.begin(), last - first);
+            _working->Upload(row);
+            first = std::find(last, end, 1);
+        }
+    }
+}
+
+void PixelSurface::FadeSuccessImage(size_t index, float alpha, float seconds) {
+    if (index < fadeSuccessImgList.size()) Tweens::Fade(fadeSuccessImgList[index], alpha, seconds);
+}
+
+void PixelSurface::ReportAfterClearTime() {
+    Sequence(this).AppendInterval(clearTime).OnComplete(this, [this] {
+        if (!onPaintComplete.HasListeners()) return;
+        _isTouchEnable = isDrawing = false;
+        onPaintComplete();
+    });
+}
+
+}  // namespace Scripts::Common
