@@ -23,7 +23,8 @@ protected:
 - name: surface
   at: [2, 0]
   {}: {{brushTexture: "Common/brushes#round", sketchLocalPos: [-1, 0], fadeSuccessImgList: [cured], {}}}
-{})", TypeName(typeid(Surface)), fields, more));
+{})",
+                                TypeName(typeid(Surface)), fields, more));
         Surface& surface = Named<Surface>("surface");
         surface.sketchTexture = PaintSprite(Vec2(2 * density), [](Vec2) { return kWhite; });
         surface.sketchTexture->pixelsPerUnit *= density;
@@ -68,14 +69,15 @@ TEST_F(PixelSurfaceTest, AScratchCutsTheSameShapeAtAnyDensity) {
         EXPECT_THAT(PixelAt({1.4f, 0.76f}), LooksLike(kBehind));
         EXPECT_THAT(PixelAt({1.4f, 0.84f}), LooksLike(kWhite));
         EXPECT_THAT(PixelAt({0.1f, 0.5f}), LooksLike(kWhite));
-        Touch({1, 0.5f});
+        Touch({0.5f, 0.5f});
         EXPECT_FALSE(scratch.isDrawing);
         Lift();
     }
 }
 
 TEST_F(PixelSurfaceTest, AStrokeNeedsArmingAndKeepsOffControlsAndPauses) {
-    Scratch& scratch = Open<Scratch>("", "- {name: ui, Canvas: , children: [{name: button, RectTransform: {size: 50}, Image: }]}");
+    Scratch& scratch =
+        Open<Scratch>("", "- {name: ui, Canvas: , children: [{name: button, RectTransform: {size: 50}, Image: }]}");
     Touch({1, 0});
     Lift();
     scratch.isTouchReady = true;
