@@ -7,7 +7,7 @@ namespace {
 constexpr double kSlack = 1e-5;
 
 // Moves the entry on, and reports the events and ends that this passes.
-void Run(PlayingAnimation& entry, double seconds, std::vector<TrackReport>& reports) {
+void Run(PlayingAnimation& entry, double seconds, bool handsOver, std::vector<TrackReport>& reports) {
     const double from = entry.started ? entry.time + kSlack : entry.time - kSlack;
     entry.started = true;
     entry.time = std::max(0.0, entry.time + seconds);
@@ -16,7 +16,8 @@ void Run(PlayingAnimation& entry, double seconds, std::vector<TrackReport>& repo
 
     const double length = entry.animation->length;
     const bool loops = entry.loop && length > 0;
-    const int lastRound = loops ? to / length : 0;
+    // A loop that hands over at its end does not begin another round.
+    const int lastRound = loops ? (handsOver ? entry.time - kSlack : to) / length : 0;
     for (int round = loops ? std::max(from, 0.0) / length : 0; round <= lastRound; ++round) {
         for (const RigAnimation::Event& event : entry.animation->events) {
             if (passed(round * length + event.time)) reports.push_back({.name = event.name, .onEvent = entry.onEvent});
@@ -65,8 +66,9 @@ void Track::Advance(float seconds, float clockSeconds, std::vector<TrackReport>&
         PlayingAnimation& entry = *Current();
         const double step = left * entry.timeScale;
         const double untilNext = _queue.empty() ? INFINITY : std::max(0.0, _queue.front()->startsAt - entry.time);
-        Run(entry, std::min(step, untilNext), reports);
-        if (step + kSlack < untilNext) break;
+        const bool handsOver = step + kSlack >= untilNext;
+        Run(entry, std::min(step, untilNext), handsOver, reports);
+        if (!handsOver) break;
         if (step > 0) left *= std::max(0.0, 1 - untilNext / step);
         Start(std::move(_queue.front()));
         _queue.pop_front();
