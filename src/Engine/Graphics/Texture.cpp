@@ -1,6 +1,7 @@
 #include "Engine/Graphics/Texture.h"
 
 #include "Engine/Core/World.h"
+#include "Engine/Graphics/PageReader.h"
 
 namespace Engine {
 namespace {
@@ -33,16 +34,10 @@ Image Texture::Read(PixelRect block) const {
     if (_fileName.empty()) return _image.Cropped(block);
     LastPage& page = World::Get<LastPage>();
     if (page.texture != this) {
-        page.image = ReadFile();
+        page.image = PageReader(*this).Read(_height);
         page.texture = this;
     }
     return page.image.Cropped(block);
-}
-
-Image Texture::ReadFile() const {
-    std::optional<Image> image = Image::Decode(Content::ReadBytes(_fileName));
-    if (!image || image->width != _width || image->height != _height) throw std::runtime_error(_fileName + " is damaged");
-    return std::move(*image);
 }
 
 }  // namespace Engine

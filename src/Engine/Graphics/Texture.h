@@ -34,9 +34,8 @@ public:
     // A copy of a block, of either kind of texture. Throws when the file is broken.
     Image Read(PixelRect block) const;
 
-    // For the painter: the block uploaded since it last asked, and the file's pixels (safe on any thread).
+    // For the painter: the block uploaded since it last asked.
     PixelRect TakeChanges() const { return std::exchange(_changed, {}); }
-    Image ReadFile() const;
 
 private:
     std::string _fileName;

@@ -1,17 +1,20 @@
 #include "Engine/Graphics/TextureStore.h"
 
+#include <malloc.h>
+
 #include <future>
+#include <list>
 
 #include "Engine/Core/Log.h"
+#include "Engine/Graphics/PageReader.h"
 
 namespace Engine {
 namespace {
 
-constexpr size_t kBudgetBytes = 56 << 20;
+constexpr size_t kBudgetBytes = 48 << 20;
 // A page used within this time stays whatever the budget, so that a blinking sprite is not read again and again.
 constexpr int kGraceFrames = 120;
-// Each one holds a whole decoded page.
-constexpr size_t kDecodersAtOnce = 3;
+constexpr int kBandRows = 128;
 // Further halving would mix neighbouring sprites.
 constexpr int kHalvings = 3;
 
@@ -29,6 +32,12 @@ void Write(const Image& image, int x, int y) {
 }
 
 }  // namespace
+
+TextureStore::TextureStore() {
+    // Left to itself the allocator comes to keep freed blocks as large as a page, and software GL's pages are its
+    // blocks.
+    mallopt(M_MMAP_THRESHOLD, 2 << 20);
+}
 
 size_t TextureStore::Copy::Bytes() const {
     const size_t whole = sizeof(Pixel) * source->Width() * source->Height();
@@ -54,9 +63,17 @@ void TextureStore::Prepare(std::span<const Texture* const> textures) {
         }
     }
     Evict();
-    for (size_t first = 0; first < missing.size(); first += kDecodersAtOnce) {
-        Load(std::span(missing).subspan(first, std::min(kDecodersAtOnce, missing.size() - first)));
+
+    std::vector<Copy*> pages;
+    for (Copy* copy : missing) {
+        copy->name = Gl::MakeTexture(copy->source->Width(), copy->source->Height());
+        if (copy->source->FileName().empty()) {
+            Write(Premultiplied(copy->source->Pixels()), 0, 0);
+        } else {
+            pages.push_back(copy);
+        }
     }
+    LoadPages(pages);
 }
 
 void TextureStore::Evict() {
@@ -70,22 +87,41 @@ void TextureStore::Evict() {
     }
 }
 
-void TextureStore::Load(std::span<Copy* const> missing) {
-    std::vector<std::future<Image>> images;
-    for (const Copy* copy : missing) {
-        const bool isPage = !copy->source->FileName().empty();
-        images.push_back(std::async(isPage && !images.empty() ? std::launch::async : std::launch::deferred,
-                                    [isPage, texture = copy->source.Get()] {
-                                        return Premultiplied(isPage ? texture->ReadFile() : texture->Pixels());
-                                    }));
-    }
-    for (size_t i = 0; i < missing.size(); ++i) {
-        // A broken page is reported once and draws nothing.
-        Image image(1, 1);
-        Log::Guarded([&] { image = images[i].get(); });
-        missing[i]->name = Gl::MakeTexture(image.width, image.height);
-        Write(image, 0, 0);
-    }
+// Each page decodes its next band on a thread of its own while the last is uploaded.
+void TextureStore::LoadPages(const std::vector<Copy*>& pages) {
+    struct Job {
+        Copy* copy;
+        std::optional<PageReader> reader;
+        std::future<Image> band;
+
+        void DecodeBand() {
+            band = std::async(std::launch::async, [this, texture = copy->source.Get()] {
+                if (!reader) reader.emplace(*texture);
+                return Premultiplied(reader->Read(kBandRows));
+            });
+        }
+        // False once there is no more to come.
+        bool UploadBand() {
+            try {
+                const Image image = band.get();
+                const int bottom = reader->RowsLeft();
+                if (bottom > 0) DecodeBand();
+                glBindTexture(GL_TEXTURE_2D, copy->name);
+                Write(image, 0, bottom);
+                return bottom > 0;
+            } catch (const std::exception& error) {
+                // A broken page is reported once and draws nothing.
+                Log::Error("{}", error.what());
+                copy->name = Gl::MakeTexture(1, 1);
+                Write(Image(1, 1), 0, 0);
+                return false;
+            }
+        }
+    };
+
+    std::list<Job> jobs;
+    for (Copy* page : pages) jobs.emplace_back(page).DecodeBand();
+    while (!jobs.empty()) jobs.remove_if([](Job& job) { return !job.UploadBand(); });
 }
 
 void TextureStore::Bind(const Texture& texture, bool shrunk) {

@@ -11,6 +11,8 @@ namespace Engine {
 // runs over budget, and read again when they return.
 class TextureStore {
 public:
+    TextureStore();
+
     // Brings all that one frame draws up to date.
     void Prepare(std::span<const Texture* const> textures);
     // On the active unit. Halved copies are made only for textures that are drawn shrunk.
@@ -29,7 +31,7 @@ private:
     };
 
     void Evict();
-    void Load(std::span<Copy* const> missing);
+    static void LoadPages(const std::vector<Copy*>& pages);
 
     std::map<const Texture*, Copy> _copies;
     std::int64_t _frame = 0;

@@ -45,7 +45,7 @@ TEST_F(AtlasTest, PlacesSpritesByPivotAndDensityAndKeepsBordersWhenStretched) {
     EXPECT_EQ(Named<SpriteRenderer>("flag").sprite->ReadPixels().At(9, 0), kBlue);
 }
 
-TEST_F(AtlasTest, ReportsWhatIsMissingOnceAndCarriesOn) {
+TEST_F(AtlasTest, ReportsWhatIsMissingOrDamagedOnceAndCarriesOn) {
     const Asset<Atlas> atlas = LoadAsset<Atlas>("sheet");
     EXPECT_FALSE(atlas->Find("nothing"));
     EXPECT_THAT(TakeErrors(), testing::IsEmpty());
@@ -56,6 +56,11 @@ TEST_F(AtlasTest, ReportsWhatIsMissingOnceAndCarriesOn) {
     Look();
     Look();
     EXPECT_THAT(TakeErrors(), testing::ElementsAre(testing::HasSubstr("lost.png")));
+
+    std::filesystem::resize_file(folder.Path() / "sheet.0.png", 100);
+    Named<SpriteRenderer>("lost").sprite = atlas->Get("flag");
+    Look();
+    EXPECT_THAT(TakeErrors(), testing::ElementsAre("sheet.0.png is damaged"));
 }
 
 TEST_F(AtlasTest, DecodesOnlyWholePicturesWithinTheLimit) {
