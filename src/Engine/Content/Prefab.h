@@ -15,6 +15,8 @@ public:
     static Prefab Load(const std::string& path);
 
     explicit operator bool() const { return _source != nullptr; }
+    // The name that its copies get.
+    const std::string& Name() const { return Objects().items[0]["name"].text; }
 
     // The copy has the template's local pose under the parent. Its creation hooks have run when this returns.
     GameObject& Instantiate(ObjectRef parent = {}) const;

@@ -1,5 +1,7 @@
 #include "Engine/Tween/Tween.h"
 
+#include <utility>
+
 #include "Engine/Tween/Timeline.h"
 
 namespace Engine {

@@ -1,0 +1,121 @@
+#include "Scripts/Common/CommonUtil.h"
+
+#include "Engine/Graphics/LineRenderer.h"
+#include "Engine/Input/Input.h"
+
+namespace Scripts::Common {
+
+namespace {
+
+// The source rows or columns that one target row or column averages: a target pixel's width, centred on its corner.
+std::pair<int, int> Window(int target, int targetSize, int sourceSize) {
+    const float corner = float(target) / targetSize * sourceSize;
+    const float reach = sourceSize / (2.0f * targetSize);
+    return {std::max(int(std::floor(corner - reach)), 0), std::min(int(std::ceil(corner + reach)), sourceSize)};
+}
+
+Image ReadAll(const Texture& texture) { return texture.Read({0, 0, texture.Width(), texture.Height()}); }
+
+}  // namespace
+
+RoutineHandle CommonUtil::DelayCallback(float delay, Action cb) { return Instance().After(delay, std::move(cb)); }
+
+Ref<Camera> CommonUtil::MainCamera() {
+    Ref<Camera>& camera = Instance()._mainCam;
+    if (!camera) camera = Camera::Main();
+    return camera;
+}
+
+Vec2 CommonUtil::GetInputWorldPosition() { return MainCamera()->ScreenToWorld(Engine::Input::PointerPosition()); }
+Vec2 CommonUtil::GetInputWorldPosition(const Camera& cam) { return cam.ScreenToWorld(Engine::Input::GetMouse().position); }
+
+Vec2 CommonUtil::GetTouchLocalPosition(ObjectRef parent, Vec2 addPosition) {
+    return parent->ToLocal(GetInputWorldPosition() + addPosition);
+}
+
+Vec2 CommonUtil::ScreenPointToWorldPointInRectangle(const RectTransform& targetRect, const Canvas& targetCanvas) {
+    return targetCanvas.ScreenToWorld(targetRect.Position());
+}
+
+Vec2 CommonUtil::WorldPointToScreenPoint(Vec2 targetPosition, const Canvas& targetCanvas) {
+    constexpr float kOriginShare = 0.92f;
+    const Rect view = Ref(targetCanvas.ViewCamera())->View();
+    return ((targetPosition - view.min) / view.Size() - kOriginShare) * RectTransform::Of(targetCanvas).Size();
+}
+
+std::vector<int> CommonUtil::GetRandomArray(int lenth, int min, int max) {
+    std::vector<int> values;
+    while (std::ssize(values) < std::min(max - min, lenth)) {
+        const int value = Random::Int(min, max);
+        if (!std::ranges::count(values, value)) values.push_back(value);
+    }
+    return values;
+}
+
+Asset<Texture> CommonUtil::GetClone(const Texture& t, bool) { return Texture::FromImage(ReadAll(t)); }
+
+Asset<Texture> CommonUtil::GetClone2(const Texture& t, bool) {
+    Image image = ReadAll(t);
+    std::ranges::replace_if(image.pixels, [](Pixel pixel) { return pixel.a == 0; }, Pixel{});
+    return Texture::FromImage(std::move(image));
+}
+
+void CommonUtil::CopyTexture(const Texture& source, PixelRect sourceRect, Texture& destination) {
+    destination.Pixels().Paste(source.Read(sourceRect), 0, 0);
+    destination.Upload({0, 0, sourceRect.width, sourceRect.height});
+}
+
+Asset<Texture> CommonUtil::ResizeTexture(const Texture& source, Vec2 size) {
+    const Image from = ReadAll(source);
+    Image to(size.x, size.y);
+    for (int y = 0; y < to.height; ++y) {
+        const auto [bottom, top] = Window(y, to.height, from.height);
+        for (int x = 0; x < to.width; ++x) {
+            const auto [left, right] = Window(x, to.width, from.width);
+            Color sum = kClear;
+            for (int row = bottom; row < top; ++row) {
+                for (int column = left; column < right; ++column) sum = sum + from.At(column, row).ToColor();
+            }
+            to.At(x, y) = Pixel::From(sum * (1.0f / ((top - bottom) * (right - left))));
+        }
+    }
+    return Texture::FromImage(std::move(to));
+}
+
+void CommonUtil::DrawBounds(Rect b, float delay) {
+    const Vec2 corners[] = {b.min, {b.max.x, b.min.y}, b.max, {b.min.x, b.max.y}};
+    const Color colors[] = {{0, 0, 1}, {1, 0, 0}, {1, 1, 0}, {1, 0, 1}};
+    GameObject& box = GameObject::Create("Bounds");
+    for (int i = 0; i < 4; ++i) {
+        LineRenderer& edge = box.AddComponent<LineRenderer>();
+        edge.points = {corners[i], corners[(i + 1) % 4]};
+        edge.startColor = colors[i];
+        edge.startWidth = 0.02f;
+        edge.sortingOrder = std::numeric_limits<int>::max();
+    }
+    DelayCallback(delay, &box, &GameObject::Destroy);
+}
+
+void CommonUtil::UpdateColliderToSprite(Ref<BoxCollider> collider, const Asset<Sprite>& sprite) {
+    if (!collider || !sprite) return;
+    collider->offset = sprite->Bounds().Center();
+    collider->size = sprite->Size();
+}
+
+void CommonUtil::UpdateColliderToSprite(Ref<PolygonCollider> collider, const Asset<Sprite>& sprite) {
+    if (collider && sprite) collider->SetOutline(*sprite);
+}
+
+void CommonUtil::UpdateColliderToRenderer(Ref<BoxCollider> collider, Ref<Renderer> renderer, float mul) {
+    if (!collider || !renderer) return;
+    const Rect bounds = renderer->Bounds();
+    collider->size = bounds.Size() * mul;
+    collider->offset = bounds.Center() - collider->Position();
+}
+
+Vec2 CommonUtil::GetCurve(Vec2 startPos, Vec2 centerPos, Vec2 endPos, float time) {
+    const float t = Clamp01(time);
+    return Lerp(Lerp(startPos, centerPos, t), Lerp(centerPos, endPos, t), t);
+}
+
+}  // namespace Scripts::Common

@@ -1,0 +1,78 @@
+#include "Scripts/Common/SingletonMasterScene.h"
+
+#include "Engine/Content/Fields.h"
+#include "Module/CommonScene/Scripts/Admob/AdmobController.h"
+#include "Module/Particle/Scripts/ParticleScaler.h"
+#include "Module/ScreenEffect/Scripts/ScreenExtension.h"
+#include "Module/Sound/Scripts/SoundManager.h"
+#include "Scripts/Common/GameData.h"
+#include "Scripts/Common/UISetter.h"
+
+namespace Scripts::Common {
+
+void MasterScene::Describe(Fields<MasterScene>& fields) {
+    using Self = MasterScene;
+    fields.Required("mainCam", &Self::mainCam).Optional("soundSourceData", &Self::soundSourceData);
+    fields.Optional("backButton", &Self::backButton).Optional("activitySceneList", &Self::activitySceneList);
+    fields.Method("UseOnlyTestSkip", &Self::UseOnlyTestSkip).Method("OnBackButton", &Self::OnBackButton);
+}
+
+void MasterScene::OnCreate() {
+    _defaultCamPosition = mainCam->Position();
+    if (soundSourceData) SoundManager::Instance().InitSoundSourceData(soundSourceData);
+    if (const Ref<ActivityBase> first = _currActivity ? _currActivity : GetComponentInChildren<ActivityBase>()) SetCurrent(first);
+}
+
+void MasterScene::OnEnable() {
+    if (backButton) backButton->onComplete.Add(this, &MasterScene::OnBackButton);
+}
+
+void MasterScene::OnDisable() {
+    if (backButton) backButton->onComplete.RemoveAll();
+}
+
+void MasterScene::SetCurrent(Ref<ActivityBase> activity) {
+    _currActivity = activity;
+    _spriteAtlas = activity->activityAtlas;
+    _particleList = activity->particleList;
+}
+
+void MasterScene::MoveToActivityScene(int index, Action fadeEnd, bool) {
+    if (_isMoveScene || !activitySceneList.at(index)) return;
+    _isMoveScene = true;
+    currActivityIndex = index;
+    _prevActivity = _currActivity ? _currActivity : activitySceneList[0];
+    SetCurrent(activitySceneList[index]);
+
+    UISetter::FadeInWithWhite({this, [this, fadeEnd] {
+        UISetter::SetActive(_prevActivity, false);
+        SoundManager::Instance().StopAllEffect();
+        ResetToCamPosition();
+        _currActivity->SetActive(true);
+        _isMoveScene = false;
+        fadeEnd();
+        ScreenExtension::FadeOut();
+    }});
+}
+
+GameObject& MasterScene::SpawnParticleEffect(int particleIndex, Vec2 position, ObjectRef parent, int particleOrder, bool isEnding) {
+    const Prefab& prefab = GetParticlePrefab(isEnding ? std::ssize(_particleList) - 1 : particleIndex);
+    GameObject& effect = prefab.Instantiate(position, parent ? parent : ObjectRef(this));
+    if (particleOrder != -1) effect.GetComponent<ParticleScaler>()->SetParticleSortingOrder(particleOrder);
+    return effect;
+}
+
+void MasterScene::OnBackButton() {
+    // A refused move leaves the scene playing, so its routines must go on.
+    if (UISetter::OnMoveToScene(GameData::ContentsSelect, ScreenData::ScreenEffectType::LoadingAnimation)) {
+        StopAllRoutines();
+        if (_currActivity) _currActivity->DoStopAllCoroutines();
+    }
+    AdmobController::HideBannerAds();
+}
+
+void MasterScene::UseOnlyTestSkip() {
+    if (currActivityIndex + 1 < std::ssize(activitySceneList)) MoveToActivityScene(currActivityIndex + 1);
+}
+
+}  // namespace Scripts::Common
