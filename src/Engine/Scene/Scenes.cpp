@@ -15,6 +15,7 @@ struct PendingScene : Tracked {
     // Counted in frames, not by the disk, so that a run repeats exactly.
     std::int64_t readyFrame = 0;
     bool allowed = false;
+    Action beforeActivation;
 
     bool IsReady() const { return Time::Frame() >= readyFrame; }
 };
@@ -25,13 +26,14 @@ constexpr int kBackgroundFrames = 3;
 
 class SceneSwitcher : public System {
 public:
-    SceneLoad Request(const std::string& name, bool held) {
+    SceneLoad Request(const std::string& name, bool held, Action beforeActivation = {}) {
         PendingScene& scene = *_pending.emplace_back(std::make_unique<PendingScene>());
         scene.name = name;
         scene.objects = std::async(held ? std::launch::async : std::launch::deferred,
                                    [name] { return Templates::ExpandScene(Content::ReadScene(name)); });
         scene.readyFrame = Time::Frame() + (held ? kBackgroundFrames : 0);
         scene.allowed = !held;
+        scene.beforeActivation = std::move(beforeActivation);
         return SceneLoad(scene);
     }
 
@@ -51,6 +53,7 @@ public:
         if (due == _pending.end()) return;
         const std::unique_ptr<PendingScene> scene = std::move(*due);
         _pending.erase(due);
+        scene->beforeActivation();
         Activate(scene->name, scene->objects.get());
     }
 
@@ -75,7 +78,7 @@ void SceneLoad::AllowActivation() const {
 bool Scenes::Exists(const std::string& name) { return Content::Scenes().contains(name); }
 const std::string& Scenes::ActiveName() { return Switcher().activeName; }
 SceneLoad Scenes::Load(const std::string& name) { return Switcher().Request(name, false); }
-SceneLoad Scenes::LoadHeld(const std::string& name) { return Switcher().Request(name, true); }
+SceneLoad Scenes::LoadHeld(const std::string& name, Action beforeActivation) { return Switcher().Request(name, true, std::move(beforeActivation)); }
 void Scenes::Open(const std::string& name, const DataNode& scene) {
     Switcher().Activate(name, Templates::ExpandScene(scene));
 }

@@ -1,7 +1,6 @@
 #include "Scripts/Common/Gauge.h"
 
 #include "Engine/Content/Fields.h"
-#include "Module/Resolution/ResolutionManager.h"
 
 namespace Scripts::Common {
 

@@ -2,13 +2,13 @@
 
 #include "Engine/Tween/Tween.h"
 #include "Module/Core/Scripts/Singleton.h"
+#include "Module/Resolution/ResolutionManager.h"
 #include "Module/Sound/Scripts/PlaySound.h"
 
 // The names that every script uses without their namespaces.
 namespace Brelo::Module {
 namespace Input {}
 namespace Particle {}
-namespace Resolution {}
 namespace ScreenEffect {}
 }  // namespace Brelo::Module
 
@@ -20,6 +20,9 @@ using namespace Brelo::Module::Particle;
 using namespace Brelo::Module::Resolution;
 using namespace Brelo::Module::ScreenEffect;
 using namespace Brelo::Module::Sound;
+
+// Half the width and half the height of the visible game area, in units.
+inline Vec2 RealSize() { return ResolutionManager::Instance().GameRealSize(); }
 }  // namespace Scripts::Common
 
 namespace Pomuru_Vetaria::Scripts {

@@ -3,7 +3,7 @@
 #include "Engine/Content/Fields.h"
 #include "Module/CommonScene/Scripts/Admob/AdmobController.h"
 #include "Module/Particle/Scripts/ParticleScaler.h"
-#include "Module/ScreenEffect/Scripts/ScreenExtension.h"
+#include "Module/ScreenEffect/Scripts/ScreenEffectManager.h"
 #include "Module/Sound/Scripts/SoundManager.h"
 #include "Scripts/Common/GameData.h"
 #include "Scripts/Common/UISetter.h"
@@ -51,7 +51,7 @@ void MasterScene::MoveToActivityScene(int index, Action fadeEnd, bool) {
         _currActivity->SetActive(true);
         _isMoveScene = false;
         fadeEnd();
-        ScreenExtension::FadeOut();
+        ScreenEffectManager::Instance().Extension->FadeOut();
     }});
 }
 
@@ -68,7 +68,7 @@ void MasterScene::OnBackButton() {
         StopAllRoutines();
         if (_currActivity) _currActivity->DoStopAllCoroutines();
     }
-    AdmobController::HideBannerAds();
+    Brelo::Module::CommonScene::AdmobController::HideBannerAds();
 }
 
 void MasterScene::UseOnlyTestSkip() {

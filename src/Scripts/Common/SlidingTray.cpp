@@ -1,7 +1,6 @@
 #include "Scripts/Common/SlidingTray.h"
 
 #include "Engine/Content/Fields.h"
-#include "Module/Resolution/ResolutionManager.h"
 #include "Scripts/Common/UISetter.h"
 
 namespace Scripts::Common {

@@ -1,7 +1,6 @@
 #include "Scripts/Common/TrashBox.h"
 
 #include "Engine/Content/Fields.h"
-#include "Module/Resolution/ResolutionManager.h"
 #include "Scripts/Common/UISetter.h"
 
 namespace Pomuru_Vetaria::Scripts::Common {
