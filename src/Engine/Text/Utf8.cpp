@@ -19,6 +19,14 @@ size_t Offset(std::string_view text, int character) {
     return text.size();
 }
 
+bool IsBlank(const std::string& text) {
+    const std::string valid = Mended(text);
+    for (const char* at = valid.c_str(); *at; at = g_utf8_next_char(at)) {
+        if (!g_unichar_isspace(g_utf8_get_char(at))) return false;
+    }
+    return true;
+}
+
 std::string Mended(std::string_view text) {
     if (text.empty()) return {};
     return std::unique_ptr<char, decltype(&g_free)>(g_utf8_make_valid(text.data(), text.size()), g_free).get();

@@ -11,7 +11,8 @@ void SizeFitter::Describe(Fields<SizeFitter>& fields) {
     fields.Optional("width", &SizeFitter::width)
         .Optional("height", &SizeFitter::height)
         .Optional("minSize", &SizeFitter::minSize)
-        .Optional("maxWidth", &SizeFitter::maxWidth);
+        .Optional("maxWidth", &SizeFitter::maxWidth)
+        .Optional("maxHeight", &SizeFitter::maxHeight);
 }
 
 void SizeFitter::OnLoaded() { Content(); }
@@ -26,7 +27,7 @@ Measurable& SizeFitter::Content() const {
 void SizeFitter::Fit() {
     RectTransform& rect = RectTransform::Of(this);
     const Vec2 wanted = glm::max(minSize, Content().PreferredSize(width ? maxWidth : rect.Width()));
-    rect.SetSize({width ? wanted.x : rect.Width(), height ? wanted.y : rect.Height()});
+    rect.SetSize({width ? wanted.x : rect.Width(), height ? std::min(wanted.y, maxHeight) : rect.Height()});
 }
 
 }  // namespace Engine

@@ -18,6 +18,8 @@ public:
     Vec2 minSize;
     // A text wraps here.
     float maxWidth = kUnbounded;
+    // A longer text must shrink or end in an ellipsis.
+    float maxHeight = kUnbounded;
 
 private:
     Measurable& Content() const;
