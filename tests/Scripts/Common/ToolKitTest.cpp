@@ -1,0 +1,177 @@
+#include "Scripts/Common/SupportHand.h"
+#include "Support/GameTest.h"
+
+namespace Scripts::Common {
+namespace {
+
+// Leaves the hand when taken, and counts what happens to it.
+class Swab : public GrabObjectBase {
+public:
+    void OnPress() override {
+        GrabObjectBase::OnPress();
+        FirstTouchEvent(-70, {this, [this] { ++firstTouches; }});
+        PauseGuide();
+        LeaveHand();
+    }
+    void OnRelease() override {
+        GrabObjectBase::OnRelease();
+        ++releases;
+        droppedOn = GetReleaseOverlapPointObject(Position());
+        onDrop();
+    }
+    void OnContactBegin(Collider&) override { ++contacts; }
+
+    int firstTouches = 0, releases = 0, contacts = 0;
+    Ref<GameObject> droppedOn;
+    Action onDrop;
+};
+REGISTER_COMPONENT(Swab);
+
+class ToolKitTest : public GameTest {
+protected:
+    void SetUp() override {
+        OpenObjects(R"(
+- {name: camera, Camera: , CameraAutoAspect: }
+- {name: sore, at: [0, 0, 1], BoxCollider: }
+- {name: floor, at: [4, -2, 1], BoxCollider: }
+- name: activity
+  children:
+    - name: hand
+      at: [4, 0]
+      SupportHand: {tools: [swab, gel], returnPos: holder, targetY: -2}
+      children:
+        - name: holder
+          children:
+            - name: swab
+              Rigidbody:
+              BoxCollider:
+              UserInput:
+              Swab: {reactCollider2D: tip}
+              children: [{name: art}, {name: tip, CircleCollider: }]
+            - {name: bottle, active: false, LinkObjectBase: }
+            - {name: gel, active: false, Rigidbody: , BoxCollider: , UserInput: , Swab: {linkObject: bottle}})");
+        hand = Named<SupportHand>("hand");
+        swab = Named<Swab>("swab");
+        hand->Init(Named("activity"));
+    }
+    void RaiseHand() {
+        hand->In();
+        StepSeconds(0.5);
+    }
+    // The greatest value over that time.
+    float Peak(double seconds, const std::function<float()>& value) {
+        float peak = value();
+        StepUntil([&] { return peak = std::max(peak, value()), false; }, seconds);
+        return peak;
+    }
+
+    const Vec2 inHand{4, -2};
+    Ref<SupportHand> hand;
+    Ref<Swab> swab;
+};
+
+TEST_F(ToolKitTest, TheHandBringsAToolAndTakesItBackAfterAWrongDrop) {
+    EXPECT_THAT(hand->Position(), IsNear(4, -8.6f));
+    RaiseHand();
+    int returns = 0;
+    swab->onDrop = {this, [&] { hand->ReturnTool({this, [&] { ++returns; }}); }};
+    for (int round = 1; round <= 2; ++round) {
+        Press(inHand);
+        DragTo({-3, 1}, 40);
+        EXPECT_THAT(swab->Position(), IsNear(-3, 1));
+        EXPECT_THAT(swab->LocalScale(), IsNear(1.1f, 1.1f));
+        EXPECT_THAT(hand->Position(), IsNear(4, -8.6f));
+        Release();
+        StepSeconds(0.6);
+        EXPECT_FALSE(swab->grabInput->IsEnabled());
+        StepSeconds(0.3);
+        EXPECT_EQ(returns, round);
+        EXPECT_THAT(swab->Position(), IsNear(4, -2));
+    }
+    EXPECT_EQ(swab->firstTouches, 1);
+    EXPECT_EQ(Named("art").LocalRotation(), -70);
+}
+
+TEST_F(ToolKitTest, AToolTouchesOnlyWhileHeldAndFindsWhatItIsDroppedOn) {
+    RaiseHand();
+    Step(10);
+    EXPECT_EQ(swab->contacts, 0);
+    EXPECT_EQ(Physics::OverlapPoint(inHand)->Name(), "swab");
+    Drag(inHand, {}, 20);
+    EXPECT_EQ(swab->contacts, 2);
+    EXPECT_EQ(swab->droppedOn, &Named("sore"));
+    swab->SetActiveTouch(true);
+    Step(10);
+    EXPECT_EQ(swab->contacts, 2);
+}
+
+TEST_F(ToolKitTest, AToolSentHomeInMidDragJumpsThereAndCanBeTakenAgain) {
+    RaiseHand();
+    swab->returnPos = {3, 0};
+    Press(inHand);
+    DragTo({});
+    swab->ReturnToPosition();
+    EXPECT_NEAR(Peak(0.6, [&] { return swab->Position().y; }), 0.6f, 0.01f);
+    Release();
+    EXPECT_EQ(swab->releases, 0);
+    Drag({3, 0}, {-6.3f, -3.5f});
+    EXPECT_THAT(swab->Position(), IsNear(-6.1f, -2.9f));
+}
+
+TEST_F(ToolKitTest, AFinishedToolIsReleasedOnceAndFliesOutForGood) {
+    RaiseHand();
+    swab->onDrop = {this, [&] {
+        EXPECT_FALSE(swab->ReturnToPosition());
+        swab->ResetGuide();
+    }};
+    Press(inHand);
+    DragTo({});
+    swab->ObjectOut({1, 0});
+    Release();
+    EXPECT_EQ(Peak(6, [&] { return swab->LocalScale().x; }), 1);
+    EXPECT_THAT(swab->Position(), IsNear(16, 0));
+    EXPECT_EQ(swab->releases, 1);
+}
+
+TEST_F(ToolKitTest, GuidesInviteATouchAndLeaveNoTrace) {
+    RaiseHand();
+    swab->PlayGuide();
+    StepSeconds(0.3);
+    swab->PlayGuide();
+    EXPECT_NEAR(Peak(3, [&] { return swab->Position().y; }), -2 + 0.075f, 1e-3f);
+    ASSERT_TRUE(StepUntil([&] { return swab->LocalScale().x > 1.15f; }, 2));
+    Press(inHand);
+    StepSeconds(5);
+    EXPECT_THAT(swab->Position(), IsNear(4, -2));
+    EXPECT_THAT(swab->LocalScale(), IsNear(1.1f, 1.1f));
+
+    Release();
+    swab->PlayGuide();
+    swab->ObjectOut({0, 1});
+    StepSeconds(2);
+    EXPECT_THAT(swab->Position(), IsNear(4, 7));
+}
+
+TEST_F(ToolKitTest, AHolderAnnouncesItsToolAndAnEmptyHandDoesNothing) {
+    int arrivals = 0;
+    Named<LinkObjectBase>("bottle").startLinkObjectEvent.Add(this, [&] { ++arrivals; });
+    hand->ChangeTool();
+    RaiseHand();
+    EXPECT_FALSE(Named("swab").IsActive());
+    EXPECT_TRUE(Named("bottle").IsActive());
+    EXPECT_FALSE(Named<UserInput>("gel").IsEnabled());
+    hand->ReturnTool();
+    StepSeconds(1);
+    EXPECT_TRUE(Named<UserInput>("gel").IsEnabled());
+    EXPECT_EQ(arrivals, 1);
+
+    hand->ChangeTool();
+    hand->ChangeTool();
+    hand->ImmediatelyReturnTool();
+    hand->ChangeCurrTool(swab);
+    EXPECT_FALSE(Named("bottle").IsActive());
+    EXPECT_FALSE(hand->In() || hand->ReturnTool() || hand->GetCurrTool() || hand->GetNextTool());
+}
+
+}  // namespace
+}  // namespace Scripts::Common
