@@ -1,0 +1,23 @@
+#pragma once
+
+// All that a scene's scripts commonly use, in one include.
+#include "Engine/Content/Fields.h"
+#include "Engine/Graphics/LineRenderer.h"
+#include "Engine/Graphics/SpriteMask.h"
+#include "Engine/Physics/CircleCollider.h"
+#include "Engine/Physics/Physics.h"
+#include "Module/Input/Scripts/InputManager.h"
+#include "Module/Particle/Scripts/ParticleScaler.h"
+#include "Module/Sound/Scripts/SoundManager.h"
+#include "Scripts/Common/CalculateUtil.h"
+#include "Scripts/Common/CommonUtil.h"
+#include "Scripts/Common/GameData.h"
+#include "Scripts/Common/Gauge.h"
+#include "Scripts/Common/GrabObjectBase.h"
+#include "Scripts/Common/IngamePopUp.h"
+#include "Scripts/Common/LinkObjectBase.h"
+#include "Scripts/Common/LoopParticleOnOff.h"
+#include "Scripts/Common/SingletonMasterScene.h"
+#include "Scripts/Common/SupportHand.h"
+#include "Scripts/Common/TrashBox.h"
+#include "Scripts/Common/UISetter.h"
