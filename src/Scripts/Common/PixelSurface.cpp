@@ -1,11 +1,11 @@
 #include "Scripts/Common/PixelSurface.h"
 
 #include "Engine/Content/Fields.h"
-#include "Engine/Graphics/Camera.h"
 #include "Engine/Input/Input.h"
 #include "Engine/Tween/Tween.h"
 #include "Engine/Ui/EventSystem.h"
 #include "Module/Input/Scripts/InputManager.h"
+#include "Scripts/Common/CommonUtil.h"
 
 namespace Scripts::Common {
 
@@ -32,7 +32,8 @@ void PixelSurface::SketchInit() {
     _density = sketchTexture->pixelsPerUnit / kPixelsPerUnit;
     _working = Texture::FromImage(sketchTexture->ReadPixels());
     const Asset<Sprite> copy = Sprite::FromTexture(_working, sketchTexture->pixelsPerUnit, sketchTexture->pivot);
-    const Asset<Sprite> shown = Sprite::FromTexture(_working, pixelsPerUnit * _density, alignPivot ? copy->pivot : Vec2(0.5f));
+    const Asset<Sprite> shown =
+        Sprite::FromTexture(_working, pixelsPerUnit * _density, alignPivot ? copy->pivot : Vec2(0.5f));
 
     if (!_sketchRenderer) _sketchRenderer = MakeDisplay();
     _sketchRenderer->SetLocalPosition(sketchLocalPos);
@@ -58,7 +59,8 @@ Ref<SpriteRenderer> PixelSurface::MakeDisplay() {
 
 void PixelSurface::ShapeBrush() {
     const int radius = std::lround(brushRadius * _density);
-    const Image brush = brushTexture->ReadPixels().Resized(2 * radius + 1, 2 * radius + 1);
+    const Asset<Texture> resized = CommonUtil::ResizeTexture(Texture(brushTexture->ReadPixels()), Vec2(2 * radius + 1));
+    const Image& brush = resized->Pixels();
     const int threshold = BrushThreshold();
     _brush.clear();
     for (int y = 0; y < brush.height; ++y) {
@@ -71,7 +73,7 @@ void PixelSurface::ShapeBrush() {
 }
 
 void PixelSurface::InvertAlpha(std::vector<Pixel>& pixels) {
- for (Pixel& pixel : pixels) pixel.a = pixel.a == 0 ? 255 : 0;
+    for (Pixel& pixel : pixels) pixel.a = pixel.a == 0 ? 255 : 0;
 }
 
 void PixelSurface::SketchClear(float time) {
@@ -80,7 +82,7 @@ void PixelSurface::SketchClear(float time) {
 }
 
 void PixelSurface::OnUpdate() {
-    if (Brelo::Module::Input::InputManager::Instance().Pause) {
+    if (InputManager::Instance().Pause) {
         isTouchReady = false;
         return;
     }
@@ -100,8 +102,9 @@ void PixelSurface::OnUpdate() {
 }
 
 Vec2 PixelSurface::BrushPoint() const {
-    const Vec2 world = brushPosition ? brushPosition->Position() : Camera::Main()->ScreenToWorld(Engine::Input::PointerPosition());
-    return Object().ToLocal(world) * (pixelsPerUnit * _density) - _sketchZeroPos;
+    const Vec2 local =
+        brushPosition ? Object().ToLocal(brushPosition->Position()) : CommonUtil::GetTouchLocalPosition(this);
+    return local * (pixelsPerUnit * _density) - _sketchZeroPos;
 }
 
 void PixelSurface::BeginStroke() { _prevTouchPos = BrushPoint(); }

@@ -1,10 +1,9 @@
 #pragma once
 
 #include "Engine/Graphics/SpriteRenderer.h"
+#include "Scripts/Common/Prelude.h"
 
 namespace Scripts::Common {
-
-using namespace Engine;
 
 // A picture that the child changes by stroking it with a brush. The tool that works on it arms it (isTouchReady) when
 // pressed and disarms it when released. Its numbers are design pixels, whatever the picture's density.
@@ -24,7 +23,8 @@ public:
     Ref<SpriteRenderer> Display() const { return _sketchRenderer; }
 
     Asset<Sprite> sketchTexture;
-    // Where the picture's centre sits; with alignPivot, its pivot, so that it lies where a sprite renderer would show it.
+    // Where the picture's centre sits; with alignPivot, its pivot, so that it lies where a sprite renderer would show
+    // it.
     Vec2 sketchLocalPos;
     bool alignPivot = false;
     int sketchOrder = 0;
@@ -61,7 +61,9 @@ protected:
     static void InvertAlpha(std::vector<Pixel>& pixels);
     void MoveStroke();
     // A surface that does not count up has done what is left of EraseProgress.
-    bool HasReachedGoal(bool countsUp) const { return (countsUp ? EraseProgress() : 1 - EraseProgress()) >= eraseCompleteProgress; }
+    bool HasReachedGoal(bool countsUp) const {
+        return (countsUp ? EraseProgress() : 1 - EraseProgress()) >= eraseCompleteProgress;
+    }
     void FadeSuccessImage(size_t index, float alpha, float seconds);
     void ReportAfterClearTime();
     std::vector<Pixel>& WorkingPixels() { return _working->Pixels().pixels; }

@@ -88,7 +88,7 @@ TEST_F(PixelSurfaceTest, AStrokeNeedsArmingAndKeepsOffControlsAndPauses) {
     Touch({1, 0});
     const float stamped = scratch.EraseProgress();
     EXPECT_GT(stamped, 0);
-    bool& paused = Brelo::Module::Input::InputManager::Instance().Pause = true;
+    bool& paused = InputManager::Instance().Pause = true;
     Touch({2, 0});
     Lift();
     paused = false;
