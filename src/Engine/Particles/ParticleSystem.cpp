@@ -29,6 +29,7 @@ void ParticleSystem::Describe(Fields<ParticleSystem>& fields) {
     fields.Optional("sizeOverLife", &Self::sizeOverLife).Optional("alphaOverLife", &Self::alphaOverLife);
     fields.Optional("alignToMotion", &Self::alignToMotion).Optional("followsObject", &Self::followsObject);
     fields.Optional("scalesWithParents", &Self::scalesWithParents);
+    fields.Method("Play", &ParticleSystem::Play).Method("Stop", &ParticleSystem::Stop);
 }
 
 void ParticleSystem::Play() {

@@ -1,7 +1,6 @@
 #include "Scripts/Common/GrabObjectBase.h"
 
 #include "Engine/Content/Fields.h"
-#include "Module/Resolution/ResolutionManager.h"
 #include "Scripts/Common/SupportHand.h"
 #include "Scripts/Common/UISetter.h"
 
@@ -153,7 +152,7 @@ Tween GrabObjectBase::ObjectOut(Vec2 dir, Action endCallback, float duration) {
     SetActiveTouch(false);
     KillTouchGuide();
     PlaySound(outSoundKey);
-    const Vec2 away = Position() + dir * kHalfScreens * ResolutionManager::Instance().GameRealSize();
+    const Vec2 away = Position() + dir * kHalfScreens * RealSize();
     return Tweens::Move(this, away, duration).SetEase(Ease::InBack).OnComplete(endCallback);
 }
 

@@ -1,7 +1,6 @@
 #include "Scripts/Common/SupportHand.h"
 
 #include "Engine/Content/Fields.h"
-#include "Module/Resolution/ResolutionManager.h"
 #include "Scripts/Common/UISetter.h"
 
 namespace Scripts::Common {
@@ -19,7 +18,7 @@ void SupportHand::Describe(Fields<SupportHand>& fields) {
 
 void SupportHand::OnCreate() {
     constexpr float kParkingDepth = 5;
-    _startPos = {Position().x, -(ResolutionManager::Instance().GameRealSize().y + kParkingDepth)};
+    _startPos = {Position().x, -(RealSize().y + kParkingDepth)};
     SetPosition(_startPos);
     SetLocalScale(_defaultScale);
     grabEvent.Add(this, &SupportHand::Out);
