@@ -50,6 +50,10 @@ TEST_F(PopupKindsTest, WhateverTheServiceSendsTheButtonsStayWithinReach) {
         SCOPED_TRACE(&open - cases);
         const Ref<ConfirmPopup> popup = open()->GetComponent<ConfirmPopup>();
         PopIn();
+        if (GameObject* picture = popup->Object().Find("download")) {
+            const Rect frame = RectTransform::Of(popup->Object().Find("background")).WorldBounds();
+            EXPECT_EQ(frame.Including(RectTransform::Of(picture).WorldBounds()), frame);
+        }
         const Rect view = Camera::Main()->View();
         for (const auto& button : {popup->confirmButton, popup->exitButton}) {
             EXPECT_EQ(view.Including(button->scaleTarget->Bounds()), view) << button->Name();

@@ -15,7 +15,7 @@ void PicturePopup::OnCreate() {
 
 void PicturePopup::SetSprite(Asset<Sprite> sprite) {
     UiImage& picture = Picture();
-    picture.SetEnabled(sprite != nullptr);
+    picture.SetActive(sprite != nullptr);
     picture.sprite = std::move(sprite);
     picture.SetNativeSize();
     const Vec2 size = picture.RectTr().Size();

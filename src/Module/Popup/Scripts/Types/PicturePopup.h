@@ -14,7 +14,7 @@ public:
     void SetSprite(Asset<Sprite> sprite) override;
     void ResetPadding() override;
 
-    Vec2 maxPictureSize{760, 440};
+    Vec2 maxPictureSize{760, 410};
 
 protected:
     virtual UiImage& Picture() const = 0;
