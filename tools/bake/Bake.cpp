@@ -55,6 +55,7 @@ public:
         for (const std::string& path : Paths(SvgSheet::kAtlasEnding)) Attempt([&] { _plan.AddAtlas(path); });
         PlanRigs();
         RenderPictures();
+        SeparateOwnPictures();
         MakePages();
         for (const auto& [path, sprites] : _plan.atlases) Attempt([&] { WriteManifest(path, sprites); });
         for (const std::string& file : ListFiles(_folders.output)) {
@@ -146,6 +147,20 @@ private:
             });
         }
         RunAll(jobs);
+    }
+
+    // What only one rig of a character shows goes on a page of its own, which the others then need not load.
+    void SeparateOwnPictures() {
+        std::map<std::pair<std::string, size_t>, std::set<std::string>> users;
+        for (const auto& [path, sprites] : _plan.atlases) {
+            for (const PlannedSprite& sprite : sprites)
+                users[{sprite.group, sprite.picture->facts.pixelHash}].insert(path);
+        }
+        for (auto& [path, sprites] : _plan.atlases) {
+            for (PlannedSprite& sprite : sprites) {
+                if (users[{sprite.group, sprite.picture->facts.pixelHash}].size() == 1) sprite.group += " " + path;
+            }
+        }
     }
 
     void MakePages() {
