@@ -1,0 +1,135 @@
+#include "Scripts/Common/CommonSlideTray.h"
+#include "Scripts/Common/DelayStraightMove.h"
+#include "Scripts/Common/Kit.h"
+#include "Scripts/Common/Tutorial.h"
+#include "Support/GameTest.h"
+
+namespace Pomuru_Vetaria::Scripts {
+namespace {
+
+using testing::ElementsAre;
+
+class Fixtures : public GameTest {
+protected:
+    void Open(const std::string& objects) {
+        SoundManager::Instance().InitSoundSourceData(LoadAsset<SoundSourceData>("Common/common"));
+        OpenObjects("- use: Common/Camera\n" + objects);
+        Step();
+    }
+};
+
+TEST_F(Fixtures, TheGaugeCountsOnlyWhenInLightsOneMilestoneACallAndReportsFullOnce) {
+    Open("- {use: Common/ScreenGauge, with: {milestones: [2, 3]}}");
+    Gauge& gauge = Named<Gauge>("gauge");
+    std::vector<int> reports;
+    const Gauge::Report note(this, [&](int report) { reports.push_back(report); });
+    gauge.GaugeIn();
+    gauge.FillGauge(4, note);
+    StepSeconds(1);
+    EXPECT_THAT(gauge.Position(), IsNear(-5.595, -0.36));
+    EXPECT_EQ(gauge.gaugeCount, 0);
+
+    gauge.FillGauge(4, note);
+    EXPECT_THAT(reports, ElementsAre(0));
+    for (int i = 0; i < 3; ++i) gauge.FillGauge(4, note);
+    EXPECT_THAT(reports, ElementsAre(0, 1));
+    StepSeconds(0.6);
+    gauge.FillTimeGauge(1, note);
+    EXPECT_THAT(reports, ElementsAre(0, 1, Gauge::kFull));
+    EXPECT_EQ(gauge.barIcon->LocalPosition().y, gauge.gaugeMaxLocalPosition->LocalPosition().y);
+}
+
+TEST_F(Fixtures, EveryThrowIntoTheBinEndsOnceHoweverSoonTheNextComes) {
+    Open("- {use: Common/TrashBox, children: [{name: a, at: [1, 1]}, {name: b, at: [1, 1]}]}");
+    TrashBox& bin = Named<TrashBox>("trashBox");
+    EXPECT_FLOAT_EQ(bin.Position().y, -8.6f);
+    bin.BoxIn();
+    StepSeconds(0.4);
+    EXPECT_FALSE(bin.GetComponent<BoxCollider>()->IsEnabled());
+    StepSeconds(0.2);
+    EXPECT_TRUE(bin.GetComponent<BoxCollider>()->IsEnabled());
+
+    std::string ends;
+    for (const std::string item : {"a", "b"}) {
+        bin.ThrowTrash(Named(item), {}, {this, [&ends, item] { ends += item; }});
+        StepSeconds(0.2);
+    }
+    StepSeconds(2);
+    EXPECT_EQ(ends, "ab");
+    EXPECT_THAT(bin.LocalScale(), IsNear(1, 1));
+}
+
+TEST_F(Fixtures, TrayItemsMoveOnlyOnceTheTrayIsInAndJumpBack) {
+    Open("- use: Common/Tray");
+    CommonSlideTray& tray = Named<CommonSlideTray>("tray");
+    tray.InitSlideTray(LoadAsset<Atlas>("Common/fixtures"), "tray");
+    TrayObjectBase& item = *tray.onTrayObjects.at(1)->GetComponent<TrayObjectBase>();
+    tray.TrayIn();
+    StepSeconds(0.4);
+    EXPECT_FALSE(item.bodyInput->IsEnabled());
+    StepSeconds(0.2);
+    const Vec2 home = item.Position();
+    Drag(home, {0, 0});
+    EXPECT_THAT(item.Position(), IsNear(0, 0));
+    item.ReturnToLocalPosition();
+    StepSeconds(0.6);
+    EXPECT_THAT(item.Position(), IsNear(home.x, home.y));
+}
+
+TEST_F(Fixtures, APulledObjectCreepsWithTheDragsShareTowardsItsGoalAndArrivesOnce) {
+    Open("- {name: tick, at: [0, 1], DelayStraightMove: {goalPoint: goal}}\n- {name: goal}");
+    DelayStraightMove& tick = Named<DelayStraightMove>("tick");
+    int arrivals = 0;
+    tick.onReach.Add(this, [&] { ++arrivals; });
+    for (const float degrees : {0, 60, 180}) tick.SetDistance({}, Rotated({0, -5}, degrees));
+    EXPECT_NEAR(tick.remainPer, 1 - 0.025 - 0.0125, 1e-4);
+    for (int i = 0; i < 50; ++i) tick.SetDistance({}, {0, -1});
+    EXPECT_EQ(arrivals, 1);
+    EXPECT_EQ(tick.remainPer, 0);
+}
+
+TEST_F(Fixtures, ThePopupOpensAndClosesAndATutorialForgetsItsListeners) {
+    Open("- use: Common/ZoomPopup\n- use: Common/Tutorial");
+    IngamePopUp& popup = Named<IngamePopUp>("popup");
+    popup.PopUp();
+    StepSeconds(0.5);
+    EXPECT_FLOAT_EQ(popup.popUpBackGround->color.a, 0.35f);
+    popup.PopOut();
+    StepSeconds(0.5);
+    EXPECT_FALSE(popup.popUp->IsActive() || popup.popUpBackGround->Object().IsActive());
+
+    Tutorial& tutorial = Named<Tutorial>("tutorial");
+    int presses = 0;
+    tutorial.pressEvent.Add(this, [&] { ++presses; });
+    for (int round = 0; round < 2; ++round) {
+        tutorial.SetTutorial(true);
+        Tap({0, 0});
+        tutorial.SetTutorial(false);
+    }
+    EXPECT_EQ(presses, 1);
+}
+
+TEST_F(Fixtures, MotionsKeepTheirTimingAndEndWhereTheyBegan) {
+    using namespace UISetter;
+    const std::pair<std::function<Tween(ObjectRef)>, double> cases[] = {
+        {[](ObjectRef o) { return TweenTouchGuideWithScale(o, 1); }, 4.8},
+        {[](ObjectRef o) { return TweenTouchGuideRotate(o, 2, "", false); }, 7.6},
+        {[](ObjectRef o) { return TweenShakeLoop(o, "", 1, 2, true); }, 8},
+        {[](ObjectRef o) { return TweenBlink(o->GetComponent<SpriteRenderer>(), "pop", 2, 1); }, 3.5},
+        {[](ObjectRef o) { return TweenWrongRotate(o); }, 0.4},
+        {[](ObjectRef o) { return BounceScaleEvent(o); }, 0.3},
+        {[](ObjectRef o) { return CustomJumpSequence(o, {1, 2}, 2, 0.5f); }, 0.5},
+        {[](ObjectRef o) { return SetDragGuideSeq(o, true, false); }, 3.6},
+    };
+    for (const auto& [build, seconds] : cases) {
+        Open("- {name: thing, at: [1, 2], scale: 0.8, SpriteRenderer: }");
+        const double start = Time::Now();
+        const Tween motion = build(Named("thing"));
+        StepUntil([&] { return motion.IsDone(); });
+        EXPECT_NEAR(Time::Now() - start, seconds, 0.02);
+        EXPECT_THAT(Named("thing").ToWorld() * Vec2(1, 1), IsNear(1.8, 2.8)) << seconds;
+    }
+}
+
+}  // namespace
+}  // namespace Pomuru_Vetaria::Scripts

@@ -1,0 +1,67 @@
+#include "Scripts/Common/GameData.h"
+
+#include "Engine/Storage/Preferences.h"
+#include "Scripts/Common/CommonUtil.h"
+#include "Support/GameTest.h"
+
+namespace Scripts::Common {
+namespace {
+
+using GameState = GameTest;
+
+TEST_F(GameState, RewardsComeInTheirOrderAcrossRestartsAndThenRunOut) {
+    for (const int sticker : {23, 31, 16, 24, 32, 17, 25, 33, 18, 26, 34, 19, 27, 35, 20, 28, 36, 21, 29, 37, 22, 30, -1, -1}) {
+        EXPECT_EQ(GameData::Instance().GetStickerRewardIndex(), sticker);
+        if (sticker % 8 == 0) Restart();
+    }
+}
+
+TEST_F(GameState, StoredNumbersOutOfRangeDoNoHarm) {
+    GameData& data = GameData::Instance();
+    for (const int damaged : {-50, 99, std::numeric_limits<int>::max()}) {
+        Preferences::SetInt("receptionChar", damaged);
+        EXPECT_EQ(data.GetCurrCharName(), "bell");
+        Preferences::SetInt("stickerRewardIndex", 23);
+        Preferences::SetInt("addValueIndex", damaged);
+        EXPECT_EQ(data.GetStickerRewardIndex(), 31);
+        Preferences::SetInt("stickerRewardIndex", damaged);
+        Preferences::SetInt("notAniamlIndexAddValue", damaged);
+        EXPECT_EQ(data.GetStickerRewardIndex(), -1);
+    }
+}
+
+TEST_F(GameState, ReceptionistsTakeTurnsAndFirstTimesComeOnce) {
+    for (const std::string name : {"bell", "bob", "donna", "jack", "jackson", "martha", "rou", "tom", "bell"}) {
+        GameData::Instance().AutoChangeChar();
+        EXPECT_EQ(GameData::Instance().GetCurrCharName(), name);
+        EXPECT_THAT(GameData::Instance().GetCharDataAsset()->Path(), testing::EndsWith("/" + name + "_SkeletonData"));
+    }
+    for (const bool first : {true, false}) {
+        EXPECT_EQ(GameData::Instance().CheckFirstLogin(), first);
+        EXPECT_EQ(GameData::Instance().CanTutoRunGame(), first);
+        Restart();
+    }
+}
+
+TEST_F(GameState, ASkeletonIsDressedAsThePatientInAPoseThatItHas) {
+    OpenObjects("- {name: patient, SkeletonAnimation: }");
+    SkeletonAnimation& patient = Named<SkeletonAnimation>("patient");
+    GameData& data = GameData::Instance();
+    data.SetCurrentMapData({EActivityKind::Skin, EAnimalKind::Shorthair, EColor::Mix});
+    BoneFollowers bones;
+    data.InitializeCureAnimalSkeletonAnimation(patient, bones);
+    EXPECT_EQ(patient.skin, "shorthair_mix");
+    EXPECT_TRUE(GameData::FindCureAnimalBone(bones, "head"));
+    EXPECT_THROW(data.GetSurgeryAnimalDataAsset(), std::out_of_range);
+}
+
+TEST_F(GameState, ShrinkingAveragesTheBoxRoundEachCorner) {
+    Image image(4, 4);
+    for (int i = 0; i < 16; ++i) image.pixels[i].r = 10 * i + 4;
+    const Asset<Texture> small = CommonUtil::ResizeTexture(Texture(image), {2, 2});
+    EXPECT_EQ(small->Pixels().At(0, 0).r, 4);
+    EXPECT_EQ(small->Pixels().At(1, 1).r, 79);
+}
+
+}  // namespace
+}  // namespace Scripts::Common

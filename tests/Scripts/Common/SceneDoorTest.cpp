@@ -1,0 +1,104 @@
+#include "Engine/Audio/Audio.h"
+#include "Module/ScreenEffect/Scripts/ScreenEffectManager.h"
+#include "Scripts/Common/Kit.h"
+#include "Support/GameTest.h"
+#include "Support/TestContent.h"
+
+namespace Scripts::Common {
+namespace {
+
+using Effect = ScreenData::ScreenEffectType;
+
+class DoorMaster : public SingletonMasterScene<DoorMaster> {};
+REGISTER_COMPONENT(DoorMaster);
+
+class SceneDoor : public GameTest {
+protected:
+    SceneDoor() {
+        _content.Write("Next.scene.yaml", "objects: [{use: Common/Camera}]");
+        _content.Write("Board/05.ContentsSelect.scene.yaml", "objects: [{use: Common/Camera}]");
+        OpenObjects(R"(
+- use: Common/Camera
+- name: master
+  DoorMaster: {mainCam: Camera, soundSourceData: Common/common, activitySceneList: [first, "", second]}
+  children:
+    - {name: first, ActivityBase: }
+    - {name: second, active: false, ActivityBase: {particleList: [Effects/Puff, Effects/Hearts]}}
+)");
+        Step();
+    }
+    bool Settles() {
+        return StepUntil([] { return !UISetter::IsOnMoveScene() && !ScreenEffectManager::Instance().IsBlocking(); }, 15);
+    }
+
+private:
+    TestContent _content;
+};
+
+TEST_F(SceneDoor, EveryEffectArrivesRefusesASecondMoveAndLeavesTheGamePlayable) {
+    for (const Effect effect : {Effect::Fade, Effect::LoadingAnimation, Effect::Focus, Effect::LoadingSpine, Effect::LoadingProgress}) {
+        SCOPED_TRACE(EnumName(effect));
+        OpenObjects("- use: Common/Camera");
+        int ends = 0;
+        EXPECT_TRUE(UISetter::OnMoveToScene("Next", effect, {this, [&] { ++ends; }}));
+        EXPECT_FALSE(UISetter::OnMoveToScene("Next", Effect::Fade, {this, [&] { ends += 10; }}));
+        ASSERT_TRUE(Settles());
+        EXPECT_EQ(Scenes::ActiveName(), "Next");
+        EXPECT_EQ(ends, effect == Effect::LoadingSpine ? 0 : 1);
+        EXPECT_EQ(Audio::ListenerVolume(), 1);
+        StepSeconds(5);
+    }
+}
+
+TEST_F(SceneDoor, NothingBegunBehindTheLoadingPictureReachesTheNextScene) {
+    UISetter::OnMoveToScene("Next", Effect::LoadingAnimation);
+    StepSeconds(1);
+    PlaySound("xray_scan");
+    CommonUtil::DelayCallback(3, DoorMaster::instance, [] { ADD_FAILURE() << "ran after its scene"; });
+    ASSERT_TRUE(Settles());
+    EXPECT_FALSE(IsSoundPlaying("xray_scan"));
+    StepSeconds(3);
+}
+
+TEST_F(SceneDoor, AMissingSceneLeadsToTheBoardAndABadEffectLeavesTheDoorOpen) {
+    EXPECT_FALSE(UISetter::OnMoveToScene("Next", Effect::None));
+    EXPECT_THAT(TakeErrors(), testing::SizeIs(1));
+    UISetter::OnMoveToScene("_nowhere");
+    ASSERT_TRUE(Settles());
+    EXPECT_EQ(Scenes::ActiveName(), GameData::ContentsSelect);
+}
+
+TEST_F(SceneDoor, ARefusedBackLeavesTheScenesRoutinesRunning) {
+    bool ran = false;
+    DoorMaster::instance->After(0.5f, [&] { ran = true; });
+    UISetter::OnMoveToScene("Next");
+    DoorMaster::instance->OnBackButton();
+    StepSeconds(0.6);
+    EXPECT_TRUE(ran);
+}
+
+TEST_F(SceneDoor, ActivitiesChangeOnceAtFullWhite) {
+    DoorMaster& master = *DoorMaster::instance;
+    master.MoveToActivityScene(1);
+    EXPECT_FALSE(master.IsMovingToActivity());
+
+    Named("Camera").SetPosition({3, 1});
+    const Tween endless = UISetter::TweenScaleBreath(Named("first"), 2);
+    master.MoveToActivityScene(2);
+    master.MoveToActivityScene(0);
+    EXPECT_EQ(master.SpawnParticleEffect(0, {}, {}, 20, true).name, "Hearts");
+    StepSeconds(0.9);
+    EXPECT_TRUE(Named("first").IsActive());
+    StepSeconds(0.2);
+    EXPECT_FALSE(Named("first").IsActive());
+    EXPECT_TRUE(Named("second").IsActive());
+    EXPECT_FALSE(endless);
+    EXPECT_THAT(Named("Camera").Position(), IsNear(0, 0));
+
+    master.UseOnlyTestSkip();
+    EXPECT_TRUE(Settles());
+    EXPECT_EQ(master.currActivityIndex, 2);
+}
+
+}  // namespace
+}  // namespace Scripts::Common
