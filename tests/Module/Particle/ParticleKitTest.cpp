@@ -58,6 +58,7 @@ TEST_F(ParticleKit, ThePreviewPlaysEveryEffectAndNoneRemovesTheLast) {
         Named<Dropdown>("group").SetValue(group);
         for (int effect = 1; effect < std::ssize(effects.Options()); ++effect) {
             effects.SetValue(effect);
+            Step();
             Tap(Named("play").Position());
             EXPECT_TRUE(GameObject::Root().GetComponentInChildren<ParticleSystem>()->IsPlaying()) << effects.Options()[effect];
         }

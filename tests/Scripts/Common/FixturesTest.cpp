@@ -36,7 +36,7 @@ TEST_F(Fixtures, TheGaugeCountsOnlyWhenInLightsOneMilestoneACallAndReportsFullOn
     StepSeconds(0.6);
     gauge.FillTimeGauge(1, note);
     EXPECT_THAT(reports, ElementsAre(0, 1, Gauge::kFull));
-    EXPECT_EQ(gauge.barIcon->LocalPosition().y, gauge.gaugeMaxLocalPosition->LocalPosition().y);
+    EXPECT_FLOAT_EQ(gauge.barIcon->LocalPosition().y, gauge.gaugeMaxLocalPosition->LocalPosition().y);
 }
 
 TEST_F(Fixtures, EveryThrowIntoTheBinEndsOnceHoweverSoonTheNextComes) {
