@@ -9,7 +9,9 @@ namespace {
 
 using ParticleKit = GameTest;
 
-std::string System(const std::string& fields) { return "{ParticleSystem: {sprites: [Effects/particles#dot], burst: 1, " + fields + "}}"; }
+std::string System(const std::string& fields) {
+    return "{ParticleSystem: {sprites: [Effects/particles#dot], burst: 1, " + fields + "}}";
+}
 
 TEST_F(ParticleKit, AnEffectLastsAsLongAsItsSlowestSystem) {
     const std::pair<std::string, double> cases[] = {
@@ -56,11 +58,12 @@ TEST_F(ParticleKit, ThePreviewPlaysEveryEffectAndNoneRemovesTheLast) {
     Dropdown& effects = Named<Dropdown>("effect");
     for (int group = 1; group <= 4; ++group) {
         Named<Dropdown>("group").SetValue(group);
+        Step();
         for (int effect = 1; effect < std::ssize(effects.Options()); ++effect) {
             effects.SetValue(effect);
-            Step();
             Tap(Named("play").Position());
-            EXPECT_TRUE(GameObject::Root().GetComponentInChildren<ParticleSystem>()->IsPlaying()) << effects.Options()[effect];
+            EXPECT_TRUE(GameObject::Root().GetComponentInChildren<ParticleSystem>()->IsPlaying())
+                << effects.Options()[effect];
         }
     }
     effects.SetValue(0);
