@@ -1,0 +1,105 @@
+#include "Engine/Storage/Preferences.h"
+
+#include <sys/resource.h>
+#include <sys/wait.h>
+
+#include <csignal>
+
+#include "Engine/Storage/DataFolder.h"
+#include "Engine/Storage/PreferenceFile.h"
+#include "Support/GameTest.h"
+
+namespace Engine {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+class PreferencesTest : public GameTest {
+protected:
+    static PreferenceFile::Values OnDisk() { return PreferenceFile(DataFolder::Path() / "preferences.db").Read(); }
+};
+
+TEST_F(PreferencesTest, ValuesOutlastTheWorld) {
+    Preferences::SetInt("count", -3);
+    Preferences::SetFloat("x", 0.1f);
+    Preferences::SetString("it's", "한글");
+    Preferences::SetInt("gone", 1);
+    Preferences::Flush();
+    Preferences::DeleteKey("gone");
+    Restart();
+    EXPECT_EQ(Preferences::GetInt("count"), -3);
+    EXPECT_EQ(Preferences::GetFloat("x"), 0.1f);
+    EXPECT_EQ(Preferences::GetString("it's"), "한글");
+    EXPECT_EQ(Preferences::GetInt("it's", 7), 7);
+    EXPECT_FALSE(Preferences::HasKey("gone"));
+}
+
+TEST_F(PreferencesTest, ChangesReachTheDiskOnFlushSceneChangeAndPause) {
+    const std::function<void()> moments[] = {Preferences::Flush, [this] { OpenObjects(""); },
+                                             [] { World::Current().SetPaused(true); }};
+    for (int value = 0; const auto& moment : moments) {
+        Preferences::SetInt("key", ++value);
+        EXPECT_NE(OnDisk()["key"], std::to_string(value));
+        moment();
+        EXPECT_EQ(OnDisk()["key"], std::to_string(value));
+    }
+}
+
+TEST_F(PreferencesTest, AKillAtAnyMomentLeavesOneWholeFlush) {
+    for (int round = 0; round < 12; ++round) {
+        const pid_t writer = fork();
+        ASSERT_GE(writer, 0);
+        for (int value = 1; writer == 0; ++value) {
+            for (const char* key : {"a", "b"}) Preferences::SetInt(key, value);
+            Preferences::Flush();
+        }
+        usleep(2500 * round);
+        kill(writer, SIGKILL);
+        waitpid(writer, nullptr, 0);
+        EXPECT_EQ(OnDisk()["a"], OnDisk()["b"]);
+    }
+    EXPECT_FALSE(DataFolder::Exists("preferences.db.damaged"));
+}
+
+TEST_F(PreferencesTest, EachDamagedStoreIsSetAsideAndTheGameStartsAfresh) {
+    Preferences::SetInt("key", 1);
+    Restart();
+    const std::string cutShort = DataFolder::Read("preferences.db")->substr(0, 5000);
+    for (const auto& [bytes, aside] : {std::pair{std::string(300, 'x'), "damaged"}, {cutShort, "damaged2"}}) {
+        DataFolder::Write("preferences.db", bytes);
+        EXPECT_FALSE(Preferences::HasKey("key"));
+        Preferences::SetInt("key", 2);
+        Restart();
+        EXPECT_EQ(OnDisk()["key"], "2");
+        EXPECT_EQ(DataFolder::Read(std::string("preferences.db.") + aside), bytes);
+    }
+}
+
+TEST_F(PreferencesTest, AFullDiskIsLoggedAndLosesNothing) {
+    Preferences::SetInt("key", 1);
+    Preferences::Flush();
+    DataFolder::Write("cache", "old");
+
+    rlimit room;
+    getrlimit(RLIMIT_FSIZE, &room);
+    const rlimit noRoom{0, room.rlim_max};
+    std::signal(SIGXFSZ, SIG_IGN);
+    setrlimit(RLIMIT_FSIZE, &noRoom);
+    Preferences::SetInt("key", 2);
+    Preferences::Flush();
+    Preferences::Flush();
+    const bool written = DataFolder::Write("cache", "new");
+    setrlimit(RLIMIT_FSIZE, &room);
+
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("preferences.db"), HasSubstr("cache")));
+    EXPECT_FALSE(written);
+    EXPECT_EQ(DataFolder::Read("cache"), "old");
+    EXPECT_EQ(OnDisk()["key"], "1");
+    EXPECT_EQ(Preferences::GetInt("key"), 2);
+    Preferences::Flush();
+    EXPECT_EQ(OnDisk()["key"], "2");
+}
+
+}  // namespace
+}  // namespace Engine

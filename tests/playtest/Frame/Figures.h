@@ -1,0 +1,31 @@
+#pragma once
+
+#include <vector>
+
+#include "Engine/Graphics/Frame.h"
+
+namespace Playtest {
+
+// Steps the world and builds each frame's draw list, as the window would, and keeps what that cost.
+class Figures {
+public:
+    void Step();
+    // For a scene that is opened between steps.
+    void TimeLoad(const std::function<void()>& load);
+
+    // Processor time, so that other work on the machine does not count. Frames that load a scene are left out.
+    double UpdateMsP99() const;
+    static int PeakRssMb();
+
+    double loadMsMax = 0;
+    // Transitions and popups are left out of these two.
+    int drawCallsMax = 0;
+    float overdrawMax = 0;
+
+private:
+    Engine::Frame _frame;
+    std::vector<double> _updateMs;
+    double _lastCovered = -1000;
+};
+
+}  // namespace Playtest

@@ -1,0 +1,46 @@
+#include "Frame/Monkey.h"
+
+#include "Engine/Graphics/Screen.h"
+#include "Engine/Ui/EventSystem.h"
+#include "Module/Core/Scripts/BackKey.h"
+#include "Module/Input/Scripts/InputManager.h"
+
+namespace Playtest {
+namespace {
+
+bool PressesWayOut(Vec2 point) {
+    if (const Graphic* hit = EventSystem::GraphicAt(point)) return IsWayOut(hit->Object());
+    if (!Camera::Main()) return false;
+    const auto target = Brelo::Module::Input::InputManager::Instance().TargetAt(Camera::Main()->ScreenToWorld(point));
+    return target && IsWayOut(target->Object());
+}
+
+}  // namespace
+
+bool IsWayOut(const GameObject& object) {
+    const std::string name = ToLower(object.name);
+    const bool isNamedSo = name.find("back") != name.npos || name.find("home") != name.npos;
+    return object.tag == "exit" || object.GetComponent<Brelo::Module::Core::BackKey>() ||
+           (isNamedSo && object.GetComponent<Brelo::Module::Core::CustomUIButton>()) ||
+           (object.Parent() && IsWayOut(*object.Parent()));
+}
+
+Vec2 Monkey::AnyPoint() { return Vec2{Between(0, 1), Between(0, 1)} * Screen::Size(); }
+
+Gesture Monkey::NextGesture() {
+    Vec2 start = AnyPoint();
+    if (const auto things = Touchables(); !things.empty() && Between(0, 1) < 0.5f) {
+        start = Spot(things[_chance() % things.size()]).TouchPoint().value();
+    }
+    if (PressesWayOut(start)) return Watch();
+
+    Gesture gesture = Drag("monkey", Spot::Pixel(start));
+    const float kind = Between(0, 1);
+    if (kind < 0.15f) return gesture.Stay(Between(0.3f, 1.5f));
+    if (kind < 0.5f) return gesture;
+    gesture.Speed(Between(4, 40));
+    for (int legs = 1 + _chance() % 3; legs > 0; --legs) gesture.To(Spot::Pixel(AnyPoint()));
+    return kind < 0.85f ? gesture : gesture.Rub({2, 1}, Between(0.3f, 1.5f));
+}
+
+}  // namespace Playtest

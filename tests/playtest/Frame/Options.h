@@ -1,0 +1,33 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+
+#include "Frame/Patient.h"
+
+namespace Playtest {
+
+// One run, as the command line asks for it. Times are game seconds.
+struct Options {
+    std::optional<Patient> patient;
+    bool stickers = false;
+    // Start here, and end when it is left.
+    std::string scene;
+    bool onward = false;
+    std::string until;
+    std::optional<double> watchSeconds;
+
+    std::uint32_t seed = 1;
+    std::pair<int, int> size{1280, 720};
+    bool touch = false;
+    std::string language;
+    std::filesystem::path data;
+    std::filesystem::path settings;
+    std::filesystem::path shots;
+
+    double monkeySeconds = 0;
+    double idleSeconds = 0;
+    std::optional<double> backAt;
+};
+
+}  // namespace Playtest

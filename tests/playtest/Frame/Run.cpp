@@ -1,0 +1,251 @@
+#include "Frame/Run.h"
+
+#include <fmt/format.h>
+#include <unistd.h>
+
+#include <thread>
+
+#include "Engine/Graphics/Screen.h"
+#include "Engine/Host/Locale.h"
+#include "Engine/Net/Http.h"
+#include "Engine/Scene/Scenes.h"
+#include "Engine/Storage/DataFolder.h"
+#include "Engine/Storage/Settings.h"
+#include "Frame/Hand.h"
+#include "Launch.h"
+#include "Module/Core/Scripts/BackKey.h"
+#include "Module/Sound/Scripts/SoundManager.h"
+
+namespace Playtest {
+namespace {
+
+constexpr double kGlanceSeconds = 0.1;
+constexpr double kReactionSeconds = 0.4;
+constexpr double kRestSeconds = 10;
+constexpr double kStuckSeconds = 120;
+constexpr size_t kMaxScenes = 60;
+// A new scene's cover has lifted by then.
+constexpr double kSceneShotSeconds = 1.2;
+constexpr double kWatchShotSeconds = 3;
+constexpr int kMonkeyBursts = 12;
+constexpr double kSecondsBetweenBursts = 10;
+
+}  // namespace
+
+Report Play(const Options& options) {
+    Report report{.patient = options.patient ? ToText(*options.patient) : ""};
+    const Log::Capture errors(Log::Level::Error);
+    {
+        World world;
+        Run(options).Play(report);
+    }
+    std::set<std::string> listed;
+    std::ranges::copy_if(errors.lines, std::back_inserter(report.errors),
+                         [&](const std::string& line) { return listed.insert(line).second; });
+    return report;
+}
+
+Run::Run(const Options& options) : _options(options), _journey(options), _monkey(options.seed) {}
+
+void Run::Play(Report& report) {
+    Log::Guarded([&] {
+        Start();
+        if (_options.watchSeconds) OnlyWatch(*_options.watchSeconds);
+        report.result = _options.watchSeconds ? Result::Done : PlayToTheEnd();
+        if (report.result == Result::Stuck) return ReportStuck();
+        Shoot("end");
+    });
+    if (_shots) Log::Guarded([this] { _shots->WriteSheet(); });
+    report.scenes = _journey.errand.scenes;
+    report.gameSeconds = Now();
+    if (_options.monkeySeconds > 0) report.monkeySeconds = _monkeySpent;
+    report.updateMsP99 = _figures.UpdateMsP99();
+    report.drawCallsMax = _figures.drawCallsMax;
+    report.overdrawMax = _figures.overdrawMax;
+    report.loadMsMax = _figures.loadMsMax;
+    report.peakRssMb = Figures::PeakRssMb();
+}
+
+void Run::Start() {
+    if (!_options.data.empty()) DataFolder::Use(_options.data / "vetaria");
+    if (!_options.settings.empty()) Settings::LoadFile(_options.settings);
+    if (!_options.shots.empty()) _shots.emplace(_options.shots);
+    Locale::Use(_options.language);
+    Random::Seed(_options.seed);
+    Screen::SetSize(_options.size.first, _options.size.second);
+    Scenes::Loaded().Add(this, &Run::OnSceneLoaded);
+    Brelo::Module::Sound::SoundManager::Instance().onClipMissing.Add(
+        this, [](const std::string& key) { Log::Error("the sound {} has no clip", key); });
+    if (!_options.scene.empty() && _options.patient) Admit(*_options.patient);
+    _figures.TimeLoad([this] { App::Launch(_options.scene.empty() ? App::kStartScene : _options.scene); });
+    Step();
+}
+
+void Run::OnSceneLoaded(const std::string& scene) {
+    _journey.Enter(scene);
+    ++_sceneCount;
+    _stepsSeen.clear();
+    _lastStep.clear();
+    _lastProgress = _lastGesture = Now();
+    _sceneShotAt = Now() + kSceneShotSeconds;
+    _nextWatchShot = *_sceneShotAt + kWatchShotSeconds;
+}
+
+void Run::OnlyWatch(double seconds) {
+    constexpr int kShots = 12;
+    for (int shot = 1; shot <= kShots; ++shot) {
+        while (Now() < seconds * shot / kShots) Step();
+        if (shot < kShots) Shoot(fmt::format("at {:.2f}s", Now()));
+    }
+}
+
+Result Run::PlayToTheEnd() {
+    while (!HasEnded()) {
+        const bool goesNowhere = Now() > _lastProgress + kStuckSeconds || _journey.errand.scenes.size() > kMaxScenes;
+        if (goesNowhere || World::Current().IsQuitting()) return Result::Stuck;
+        TakeTurn();
+    }
+    if (_sceneShotAt) Pass(*_sceneShotAt - Now());
+    return *_journey.Outcome();
+}
+
+bool Run::HasEnded() const {
+    return _journey.Outcome() && (!_journey.IsResting() || Now() >= _lastGesture + kRestSeconds);
+}
+
+void Run::TakeTurn() {
+    if (IsBackDue() && !Find<Brelo::Module::Core::BackKey>() && TapBackButton()) return;
+    if (_journey.IsAway() && _monkeySpent < _options.monkeySeconds && Now() >= _nextBurst) return MonkeyAbout();
+
+    const Gesture seen = Ask();
+    if (!seen.step.empty()) _lastStep = seen.step;
+    if (!seen) {
+        if (Now() >= _nextWatchShot) Shoot(seen.step.empty() ? "watch" : "watch " + seen.step);
+        Pass(kGlanceSeconds);
+        return;
+    }
+    if (_stepsSeen.insert(seen.step).second) {
+        _lastProgress = _nextBurst = Now();
+        if (_options.idleSeconds > 0 && !seen.optional && !StaysUntouched(seen)) {
+            Log::Error("{}: the step \"{}\" went by untouched", _journey.errand.scenes.back(), seen.step);
+        }
+        _lastProgress = Now();
+        return;
+    }
+    // The scene moves on while the child reacts, so it looks again.
+    if (!Pass(kReactionSeconds)) return;
+    if (const Gesture gesture = Ask()) {
+        Perform(gesture, true);
+        _lastGesture = Now();
+    }
+}
+
+Gesture Run::Ask() const {
+    const Player player = PlayerOf(Scenes::ActiveName());
+    return player ? player(_journey.errand) : Watch();
+}
+
+bool Run::StaysUntouched(const Gesture& gesture) {
+    // What is to be touched may be out of reach for a while, as a flea that hides is.
+    constexpr double kPatienceSeconds = 15;
+    if (!Pass(_options.idleSeconds)) return false;
+    for (const double end = Now() + kPatienceSeconds; Now() < end;) {
+        if (const Gesture now = Ask(); now && now.step == gesture.step) return true;
+        if (!Pass(kGlanceSeconds)) break;
+    }
+    return false;
+}
+
+void Run::Perform(const Gesture& gesture, bool withShot) {
+    // Counted first, since the gesture may end the scene.
+    ++_journey.errand.gestures[gesture.step];
+    {
+        Hand hand(gesture, _options.touch);
+        const int scene = _sceneCount;
+        for (bool goesOn = true; goesOn;) {
+            Step();
+            if (scene != _sceneCount) break;
+            goesOn = hand.Advance();
+            if ((hand.IsHalfway() || !goesOn) && std::exchange(withShot, false)) Shoot(gesture.step, hand.Position());
+        }
+    }
+    Step();
+}
+
+void Run::MonkeyAbout() {
+    const double start = Now();
+    const double length = std::min(_options.monkeySeconds / kMonkeyBursts, _options.monkeySeconds - _monkeySpent);
+    while (Now() < start + length && _journey.IsAway() && !HasEnded()) {
+        if (const Gesture gesture = _monkey.NextGesture()) Perform(gesture, false);
+        Step();
+        Pass(_monkey.Between(0, 0.2f));
+    }
+    _monkeySpent += Now() - start;
+    _lastProgress = std::min(Now(), _lastProgress + Now() - start);
+    _nextBurst = Now() + kSecondsBetweenBursts;
+}
+
+bool Run::IsBackDue() const {
+    if (!_options.backAt || !_journey.IsAway() || !_journey.OpenedAt()) return false;
+    // A press that the game refused is made again, once no transition is under way.
+    if (_lastBackPress) return Now() > *_lastBackPress + 1 && !IsScreenCovered();
+    return Now() >= *_journey.OpenedAt() + *_options.backAt;
+}
+
+// The key comes at the very frame, even in the middle of a gesture.
+void Run::PressBackKey() {
+    if (!Find<Brelo::Module::Core::BackKey>()) return;
+    Engine::Input::PostKey(Key::Escape);
+    _lastBackPress = Now();
+}
+
+bool Run::TapBackButton() {
+    for (GameObject* object : Touchables()) {
+        if (!IsWayOut(*object)) continue;
+        _lastBackPress = Now();
+        Perform(Tap("back", object), true);
+        return true;
+    }
+    return false;
+}
+
+void Run::ReportStuck() {
+    std::vector<std::string> paths;
+    for (const GameObject* object : Touchables()) paths.push_back(object->Path());
+    const std::string& scene = Scenes::ActiveName();
+    const Gesture wanted = Ask();
+    const std::string why = World::Current().IsQuitting() ? "the game quit"
+                            : !PlayerOf(scene)            ? "the scene has no player"
+                            : wanted ? fmt::format("{} gestures did not finish it", _journey.errand.Count(wanted.step))
+                            : wanted.grab.Object()
+                                ? wanted.grab.Object()->Path() + " cannot be touched, or its target is missing"
+                                : "the player finds nothing to do";
+    Log::Error("stuck in {} at step \"{}\": {}. Touchable now: [{}]{}", scene, _lastStep, why, fmt::join(paths, ", "),
+               IsScreenCovered() ? "; the screen is covered" : "");
+    if (!_shots) _shots.emplace(std::filesystem::temp_directory_path() / fmt::format("playtest-{}", getpid()));
+    Log::Warning("the last picture is {}", _shots->Take(scene, "stuck", {}).string());
+}
+
+void Run::Step() {
+    // An answer takes real time, so the game's clock must not run away from it.
+    if (Http::IsBusy()) std::this_thread::sleep_for(std::chrono::duration<double>(World::kStepSeconds));
+    if (IsBackDue()) PressBackKey();
+    _figures.Step();
+    if (_sceneShotAt && Now() >= *_sceneShotAt) {
+        _sceneShotAt.reset();
+        Shoot("open");
+    }
+}
+
+bool Run::Pass(double seconds) {
+    const int scene = _sceneCount;
+    for (const double end = Now() + seconds; Now() < end && scene == _sceneCount;) Step();
+    return scene == _sceneCount;
+}
+
+void Run::Shoot(const std::string& step, std::optional<Vec2> finger) {
+    if (_shots) _shots->Take(Scenes::ActiveName(), step, finger);
+    _nextWatchShot = Now() + kWatchShotSeconds;
+}
+
+}  // namespace Playtest

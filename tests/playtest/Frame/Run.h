@@ -1,0 +1,62 @@
+#pragma once
+
+#include "Frame/Figures.h"
+#include "Frame/Monkey.h"
+#include "Frame/Report.h"
+#include "Frame/Shots.h"
+
+namespace Playtest {
+
+// Starts a world, plays it as the options say, and ends it.
+Report Play(const Options& options);
+
+// The child's doings in the current world: it looks, decides, makes a gesture, and looks again.
+class Run : public Tracked {
+public:
+    explicit Run(const Options& options);
+
+    // Fills in all but the errors, which go to the log.
+    void Play(Report& report);
+
+private:
+    static double Now() { return Time::UnscaledNow(); }
+
+    void Start();
+    void OnSceneLoaded(const std::string& scene);
+    void OnlyWatch(double seconds);
+    Result PlayToTheEnd();
+    bool HasEnded() const;
+    void TakeTurn();
+    Gesture Ask() const;
+    bool StaysUntouched(const Gesture& gesture);
+    void Perform(const Gesture& gesture, bool withShot);
+    void MonkeyAbout();
+    bool IsBackDue() const;
+    void PressBackKey();
+    bool TapBackButton();
+    void ReportStuck();
+
+    void Step();
+    // Ends early, answering false, when the scene changes.
+    bool Pass(double seconds);
+    void Shoot(const std::string& step, std::optional<Vec2> finger = {});
+
+    const Options& _options;
+    Journey _journey;
+    Figures _figures;
+    Monkey _monkey;
+    std::optional<Shots> _shots;
+
+    int _sceneCount = 0;
+    std::set<std::string> _stepsSeen;
+    std::string _lastStep;
+    double _lastProgress = 0;
+    double _lastGesture = 0;
+    double _nextWatchShot = 0;
+    std::optional<double> _sceneShotAt;
+    double _monkeySpent = 0;
+    double _nextBurst = 0;
+    std::optional<double> _lastBackPress;
+};
+
+}  // namespace Playtest

@@ -1,0 +1,56 @@
+#pragma once
+
+#include <optional>
+
+#include "Engine/Scene/Component.h"
+
+namespace Playtest {
+
+using namespace Engine;
+
+// A place on the screen, which may move: a world point, a function that gives one, or an object or component. For an
+// object it is the middle of its collider or UI rectangle, or else its position.
+class Spot {
+public:
+    Spot() = default;
+    Spot(Vec2 worldPoint);
+    template <std::convertible_to<ObjectRef> Thing>
+    Spot(Thing&& thing) {
+        if constexpr (std::convertible_to<Thing, const Component*>) _component = static_cast<const Component*>(thing);
+        Follow(thing);
+    }
+    template <std::invocable Function>
+    Spot(Function worldPoint) : _locate([worldPoint] { return Spot(Vec2(worldPoint())).OnScreen(); }) {}
+
+    // The object's own position, whatever its collider.
+    static Spot OriginOf(ObjectRef object);
+    // Stays where it is on the screen when the camera moves, and can be pressed whatever lies there.
+    static Spot Pixel(Vec2 screenPoint);
+    // Shifted by world units.
+    Spot operator+(Vec2 offset) const;
+
+    // Nothing when its object is gone or switched off.
+    std::optional<Vec2> OnScreen() const { return _locate ? _locate() : std::nullopt; }
+    // Where a press would reach it now, if anywhere.
+    std::optional<Vec2> TouchPoint() const;
+    GameObject* Object() const { return _object; }
+
+private:
+    void Follow(ObjectRef object);
+
+    std::function<std::optional<Vec2>()> _locate;
+    bool _isPixel = false;
+    ObjectRef _object;
+    Ref<const Component> _component;
+};
+
+// Screen pixels to a world unit.
+float PixelsPerUnit();
+// It is on the screen, it takes presses, and nothing is in the way.
+inline bool CanTouch(const Spot& spot) { return spot.TouchPoint().has_value(); }
+// Every button and world target that can be touched now.
+std::vector<Ref<GameObject>> Touchables();
+// A transition or a popup takes every press.
+bool IsScreenCovered();
+
+}  // namespace Playtest

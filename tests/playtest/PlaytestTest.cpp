@@ -1,0 +1,92 @@
+#include "Engine/Storage/Files.h"
+#include "Frame/Run.h"
+#include "Module/Input/Scripts/UserInput.h"
+#include "Support/GameTest.h"
+
+namespace Playtest {
+namespace {
+
+using testing::AllOf;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+
+// Left when the tool's tip is let go on a sore that wanders, or by itself when the scene data says so.
+class Ward : public Component {
+public:
+    static void Describe(Fields<Ward>& fields) {
+        fields.Optional("patience", &Ward::patience).Optional("reach", &Ward::reach).Method("Leave", &Ward::Leave);
+    }
+    void OnCreate() override {
+        Find<Brelo::Module::Input::UserInput>()->onRelease.Add(this, [this] {
+            if (distance(Named("tip")->Position(), Named("sore")->Position()) < reach) Leave();
+        });
+        if (patience > 0) After(patience, [this] { Leave(); });
+    }
+    void OnUpdate() override { Named("sore")->SetX(3 + 0.5f * std::sin(Time::Now())); }
+    void Leave() { Scenes::Load("Corridor"); }
+
+    float patience = 0;
+    float reach = 0.1f;
+};
+REGISTER_COMPONENT(Ward);
+
+Gesture PlayWard(const Errand&) { return Drag("dab", Named("tool")).By(Named("tip")).To(Named("sore")); }
+REGISTER_PLAYER(PlayWard, "Ward");
+
+// The middle of the tool lies under another target.
+Report PlayIn(const std::string& wardFields, Options options) {
+    static const TemporaryFolder content;
+    Files::Replace(content.Path() / "Corridor.scene.yaml", "objects: []");
+    Files::Replace(content.Path() / "Ward.scene.yaml", R"(
+objects:
+  - use: Common/Camera
+  - {name: sore, at: [3, 1]}
+  - name: tool
+    at: [-3, -1]
+    CircleCollider: {radius: 0.8}
+    SpriteRenderer: {sortingOrder: 1}
+    UserInput: {useDrag: true}
+    children: [{name: tip, at: [0.5, 1]}]
+  - {name: lid, at: [-3, -1], CircleCollider: {radius: 0.3}, SpriteRenderer: {sortingOrder: 2}, UserInput: }
+  - use: Common/Canvas
+    children:
+      - {name: leave, use: Common/RoundButton, with: {sprite: "Common/ui#close"}, at: [-500, 280], BackKey: ,
+         CustomUIButton: {onComplete: ward.Leave}}
+  - {name: ward, Ward: )" + wardFields + "}");
+    Content::AddRoot(content.Path());
+    options.scene = "Ward";
+    return Play(options);
+}
+
+TEST(Playtest, LandsAPartOnAMovingTargetAtTheFirstTry) {
+    for (const Options& options : {Options{}, Options{.size = {2400, 1080}, .touch = true}}) {
+        const Report report = PlayIn("{}", options);
+        EXPECT_TRUE(report.Passed()) << report.ToText();
+        EXPECT_THAT(report.scenes, ElementsAre("Ward", "Corridor"));
+        EXPECT_LT(report.gameSeconds, 3.5);
+    }
+}
+
+TEST(Playtest, NamesTheStepThatNeverEndsWhichTheMonkeyDoesNotLeaveEither) {
+    const TemporaryFolder shots;
+    const Report report = PlayIn("{reach: 0}", {.size = {160, 90}, .shots = shots.Path(), .monkeySeconds = 60});
+    EXPECT_EQ(report.result, Result::Stuck);
+    EXPECT_THAT(report.errors, ElementsAre(AllOf(HasSubstr("stuck in Ward at step \"dab\""), HasSubstr("lid"))));
+    EXPECT_GT(report.monkeySeconds, 55);
+    EXPECT_TRUE(exists(shots.Path() / "sheet.png"));
+}
+
+TEST(Playtest, IdlingFindsAStepThatGoesByUntouched) {
+    EXPECT_THAT(PlayIn("{}", {.idleSeconds = 20}).errors, IsEmpty());
+    EXPECT_THAT(PlayIn("{patience: 10}", {.idleSeconds = 20}).errors, ElementsAre(HasSubstr("untouched")));
+}
+
+TEST(Playtest, PressesBackAtItsTime) {
+    const Report report = PlayIn("{reach: 0}", {.backAt = 5});
+    EXPECT_TRUE(report.Passed()) << report.ToText();
+    EXPECT_NEAR(report.gameSeconds, 6.5, 0.5);
+}
+
+}  // namespace
+}  // namespace Playtest
