@@ -78,6 +78,7 @@ void Window::Post(const SDL_Event& event) const {
         case SDL_MOUSEMOTION: return Input::PostMouseMove(FromWindow(event.motion.x, event.motion.y));
         case SDL_MOUSEBUTTONDOWN:
         case SDL_MOUSEBUTTONUP:
+            if (event.button.button == SDL_BUTTON_RIGHT) Input::PostRightButton(event.button.state == SDL_PRESSED);
             if (event.button.button != SDL_BUTTON_LEFT) return;
             return Input::PostMouseButton(event.button.state == SDL_PRESSED,
                                           FromWindow(event.button.x, event.button.y));
