@@ -6,23 +6,23 @@ namespace Bake {
 
 using Engine::DataNode;
 
-SvgElement RigArt::FindPiece(const std::string& name) const {
-    const SvgElement own = FindElement(scope, source.prefix + name);
+SvgElement RigArt::FindPiece(const std::string& name, const std::string& prefix) const {
+    const SvgElement own = FindElement(scope, prefix + name);
     return own ? own : FindElement(scope, name);
 }
 
 std::vector<SvgElement> RigArt::Layers(const Engine::Rig::Skin& skin, const Engine::Rig::Slot& slot,
                                        int attachment) const {
+    const std::string& prefix = skin.prefix.empty() ? source.prefix : skin.prefix;
     std::vector<SvgElement> layers;
     for (const std::string& written : slot.attachments[attachment].pieces) {
         const auto swapped = skin.pieces.find(written);
         for (const std::string& name : swapped == skin.pieces.end() ? std::vector{written} : swapped->second) {
-            if (!layers.emplace_back(FindPiece(name))) {
-                slot.source.Fail(
-                    fmt::format("there is no piece \"{}{}\" for the skin {}", source.prefix, name, skin.name));
+            if (!layers.emplace_back(FindPiece(name, prefix))) {
+                slot.source.Fail(fmt::format("there is no piece \"{}{}\" for the skin {}", prefix, name, skin.name));
             }
             if (skin.markings.empty()) continue;
-            if (const SvgElement markings = FindPiece(name + "-" + skin.markings)) layers.push_back(markings);
+            if (const SvgElement markings = FindPiece(name + "-" + skin.markings, prefix)) layers.push_back(markings);
         }
     }
     return layers;
@@ -74,7 +74,7 @@ const RigArt& Sources::Rig(const std::string& path) {
     auto art = std::make_unique<RigArt>(RigSource(path));
     for (const DataNode* sheet : art->source.art) Include(art->scope, *sheet);
     art->rig = art->source.Build([&](const std::string& bone) {
-        const SvgElement piece = art->FindPiece(bone);
+        const SvgElement piece = art->FindPiece(bone, art->source.prefix);
         if (!piece.Has("data-pivot")) return Engine::Vec2();
         const std::vector<float> pivot = piece.Numbers("data-pivot", 2);
         art->pivots[bone] = {pivot[0], pivot[1]};

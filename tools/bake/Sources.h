@@ -10,7 +10,7 @@ namespace Bake {
 struct RigArt {
     explicit RigArt(Engine::RigSource source) : source(std::move(source)) {}
 
-    SvgElement FindPiece(const std::string& name) const;
+    SvgElement FindPiece(const std::string& name, const std::string& prefix) const;
     // The groups that make up one attachment in one skin, back to front.
     std::vector<SvgElement> Layers(const Engine::Rig::Skin& skin, const Engine::Rig::Slot& slot, int attachment) const;
 

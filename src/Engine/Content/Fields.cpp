@@ -66,6 +66,19 @@ void ReadField(const DataNode& node, Rect& value, ObjectBuilder&) {
     value.max = value.min + Vec2(node.items[2].AsFloat(), node.items[3].AsFloat());
 }
 
+void ReadField(const DataNode& node, std::vector<Prefab>& values, ObjectBuilder& builder) {
+    if (!node.IsMap()) return ReadField<Prefab>(node, values, builder);
+    values.clear();
+    for (const DataNode& item : node.AsMap()) {
+        const bool isPlace =
+            !item.key.empty() && item.key.size() <= 3 && item.key.find_first_not_of("0123456789") == item.key.npos;
+        if (!isPlace) item.Fail("\"" + item.key + "\" is no place in a list");
+        const size_t place = std::stoul(item.key);
+        values.resize(std::max(values.size(), place + 1));
+        ReadField(item, values[place], builder);
+    }
+}
+
 void ReadField(const DataNode& node, Prefab& value, ObjectBuilder& builder) {
     value = node.IsMap() || !node.AsText().empty() ? Prefab(node) : Prefab();
     if (value && builder.options.checkPrefabs) value.Check();

@@ -13,6 +13,22 @@
 #define REGISTER_COMPONENT_AS(Class, name) \
     [[maybe_unused]] static const bool k##Class##Registered = ::Engine::ComponentType::Register<Class>(name)
 
+// In a Describe whose parameter is called `fields`: lists members, up to sixteen a line, under their own names.
+#define REQUIRED_FIELDS(...) ENGINE_LIST_MEMBERS(Required, __VA_ARGS__)
+#define OPTIONAL_FIELDS(...) ENGINE_LIST_MEMBERS(Optional, __VA_ARGS__)
+#define SCENE_METHODS(...) ENGINE_LIST_MEMBERS(Method, __VA_ARGS__)
+
+// A macro cannot call itself, so each round leaves the next call unexpanded, and the rescans take it up.
+#define ENGINE_LIST_MEMBERS(Add, ...) \
+    fields ENGINE_RESCAN(ENGINE_RESCAN(ENGINE_RESCAN(ENGINE_ADD_MEMBER(Add, __VA_ARGS__))))
+#define ENGINE_ADD_MEMBER(Add, member, ...)                                      \
+    .Add(#member, &std::remove_reference_t<decltype(fields)>::Described::member) \
+        __VA_OPT__(ENGINE_NEXT_MEMBER ENGINE_CALL(Add, __VA_ARGS__))
+#define ENGINE_NEXT_MEMBER() ENGINE_ADD_MEMBER
+#define ENGINE_CALL ()
+#define ENGINE_RESCAN(...) ENGINE_SCAN(ENGINE_SCAN(ENGINE_SCAN(ENGINE_SCAN(ENGINE_SCAN(__VA_ARGS__)))))
+#define ENGINE_SCAN(...) __VA_ARGS__
+
 namespace Engine {
 
 // The fields and methods of one class, with the class's type erased.
@@ -43,6 +59,8 @@ private:
 template <class Owner>
 class Fields {
 public:
+    using Described = Owner;
+
     explicit Fields(FieldTable& table) : _table(table) {}
 
     template <class T, class Class>
@@ -118,6 +136,8 @@ inline void ReadField(const DataNode& node, Color& value, ObjectBuilder&) { valu
 // [x, y, width, height]
 void ReadField(const DataNode& node, Rect& value, ObjectBuilder&);
 void ReadField(const DataNode& node, Prefab& value, ObjectBuilder& builder);
+// A list, or a map from places in the list to templates, which may leave gaps.
+void ReadField(const DataNode& node, std::vector<Prefab>& values, ObjectBuilder& builder);
 void ReadField(const DataNode& node, Ref<GameObject>& value, ObjectBuilder& builder);
 
 template <class T>

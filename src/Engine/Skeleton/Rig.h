@@ -47,6 +47,8 @@ struct Rig {
         std::string name;
         std::string styleClass;
         std::string markings;
+        // In place of the rig's, for a rig whose skins are several species.
+        std::string prefix;
         std::map<std::string, std::vector<std::string>> pieces;
     };
 

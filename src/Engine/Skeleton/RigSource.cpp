@@ -35,8 +35,8 @@ std::vector<std::string> Names(const DataNode& node) {
 }
 
 Rig::Skin ReadSkin(const DataNode& data) {
-    data.AllowOnly({"class", "markings", "pieces"});
-    Rig::Skin skin{data.key, data["class"].AsText(), data["markings"].AsText()};
+    data.AllowOnly({"class", "markings", "prefix", "pieces"});
+    Rig::Skin skin{data.key, data["class"].AsText(), data["markings"].AsText(), data["prefix"].AsText()};
     for (const DataNode& piece : data["pieces"].AsMap()) {
         skin.pieces[piece.key] = piece.text == "none" ? std::vector<std::string>() : Names(piece);
     }

@@ -77,7 +77,9 @@ void GrabObjectBase::SetActiveLinkObject(bool active) {
     if (linkObject) linkObject->SetActive(active);
 }
 
-void GrabObjectBase::RefreshGrabInput(const Renderer* objectRenderer, bool addScale) { FitTo({objectRenderer}, addScale); }
+void GrabObjectBase::RefreshGrabInput(const Renderer* objectRenderer, bool addScale) {
+    FitTo({objectRenderer}, addScale);
+}
 
 void GrabObjectBase::FitTo(const std::vector<const Renderer*>& renderers, bool addScale) {
     Rect box = Rect::Around(Position());
@@ -123,9 +125,18 @@ void GrabObjectBase::FirstTouchEvent(float rotationValue, Action startCallback, 
     Tweens::LocalRotate(Object().Child(0), rotationValue, 0.2f).OnComplete(rotationEndCallback);
 }
 
+void GrabObjectBase::TakeFromHand(float rotationValue, Ref<Renderer> picture, bool linear) {
+    const auto refit = [this, picture] {
+        if (picture) RefreshGrabInput(picture);
+    };
+    FirstTouchEvent(rotationValue, {this, [this, linear] { LeaveHand(linear); }}, {this, refit});
+}
+
 void GrabObjectBase::LeaveHand(bool linear) { supportHand->grabEvent(Object(), linear); }
 
-Ref<GameObject> GrabObjectBase::GetReleaseOverlapPointObject(Vec2 point) { return ObjectRef(Physics::OverlapPoint(point)); }
+Ref<GameObject> GrabObjectBase::GetReleaseOverlapPointObject(Vec2 point) {
+    return ObjectRef(Physics::OverlapPoint(point));
+}
 
 Ref<GameObject> GrabObjectBase::GetReleaseOverlapCircleObject(Vec2 point) {
     constexpr float kRadius = 0.5f;

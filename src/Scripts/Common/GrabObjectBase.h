@@ -48,6 +48,8 @@ public:
     void FirstTouchEvent(float rotationValue = 0, Action startCallback = {}, Action rotationEndCallback = {});
     // Raises the grabEvent of the hand that brought the tool, which then sinks away.
     void LeaveHand(bool linear = false);
+    // The usual first touch: it leaves the hand and turns, and then its touch box is fitted to the picture, if given.
+    void TakeFromHand(float rotationValue = 0, Ref<Renderer> picture = {}, bool linear = false);
 
     // What a released tool lies on, or nothing.
     static Ref<GameObject> GetReleaseOverlapPointObject(Vec2 point);

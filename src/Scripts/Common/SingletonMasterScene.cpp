@@ -1,6 +1,7 @@
 #include "Scripts/Common/SingletonMasterScene.h"
 
 #include "Engine/Content/Fields.h"
+#include "Engine/Core/World.h"
 #include "Module/CommonScene/Scripts/Admob/AdmobController.h"
 #include "Module/Particle/Scripts/ParticleScaler.h"
 #include "Module/ScreenEffect/Scripts/ScreenEffectManager.h"
@@ -10,6 +11,14 @@
 
 namespace Scripts::Common {
 
+namespace {
+struct OpenScene {
+    Ref<MasterScene> master;
+};
+}  // namespace
+
+Ref<MasterScene> MasterScene::Current() { return World::Get<OpenScene>().master; }
+
 void MasterScene::Describe(Fields<MasterScene>& fields) {
     using Self = MasterScene;
     fields.Required("mainCam", &Self::mainCam).Optional("soundSourceData", &Self::soundSourceData);
@@ -18,9 +27,11 @@ void MasterScene::Describe(Fields<MasterScene>& fields) {
 }
 
 void MasterScene::OnCreate() {
+    if (!Current()) World::Get<OpenScene>().master = this;
     _defaultCamPosition = mainCam->Position();
     if (soundSourceData) SoundManager::Instance().InitSoundSourceData(soundSourceData);
-    if (const Ref<ActivityBase> first = _currActivity ? _currActivity : GetComponentInChildren<ActivityBase>()) SetCurrent(first);
+    if (const Ref<ActivityBase> first = _currActivity ? _currActivity : GetComponentInChildren<ActivityBase>())
+        SetCurrent(first);
 }
 
 void MasterScene::OnEnable() {
@@ -45,17 +56,18 @@ void MasterScene::MoveToActivityScene(int index, Action fadeEnd, bool) {
     SetCurrent(activitySceneList[index]);
 
     UISetter::FadeInWithWhite({this, [this, fadeEnd] {
-        UISetter::SetActive(_prevActivity, false);
-        SoundManager::Instance().StopAllEffect();
-        ResetToCamPosition();
-        _currActivity->SetActive(true);
-        _isMoveScene = false;
-        fadeEnd();
-        ScreenEffectManager::Instance().Extension->FadeOut();
-    }});
+                                   UISetter::SetActive(_prevActivity, false);
+                                   SoundManager::Instance().StopAllEffect();
+                                   ResetToCamPosition();
+                                   _currActivity->SetActive(true);
+                                   _isMoveScene = false;
+                                   fadeEnd();
+                                   ScreenEffectManager::Instance().Extension->FadeOut();
+                               }});
 }
 
-GameObject& MasterScene::SpawnParticleEffect(int particleIndex, Vec2 position, ObjectRef parent, int particleOrder, bool isEnding) {
+GameObject& MasterScene::SpawnParticleEffect(int particleIndex, Vec2 position, ObjectRef parent, int particleOrder,
+                                             bool isEnding) {
     const Prefab& prefab = GetParticlePrefab(isEnding ? std::ssize(_particleList) - 1 : particleIndex);
     GameObject& effect = prefab.Instantiate(position, parent ? parent : ObjectRef(this));
     if (particleOrder != -1) effect.GetComponent<ParticleScaler>()->SetParticleSortingOrder(particleOrder);

@@ -15,6 +15,9 @@ public:
     void OnEnable() override;
     void OnDisable() override;
 
+    // The master of the open scene, whatever its class.
+    static Ref<MasterScene> Current();
+
     // Empty when the current activity is of another class.
     template <class A>
     Ref<A> GetCurrActivityInstance() const {
@@ -25,7 +28,8 @@ public:
     bool IsMovingToActivity() const { return _isMoveScene; }
 
     // From the current activity's list. With no parent it goes under the master; order -1 keeps the template's.
-    GameObject& SpawnParticleEffect(int particleIndex = -1, Vec2 position = {}, ObjectRef parent = {}, int particleOrder = -1, bool isEnding = false);
+    GameObject& SpawnParticleEffect(int particleIndex = -1, Vec2 position = {}, ObjectRef parent = {},
+                                    int particleOrder = -1, bool isEnding = false);
     const Prefab& GetParticlePrefab(int index) const { return _particleList.at(index); }
     const Asset<Atlas>& GetSpriteAtlas() const { return _spriteAtlas; }
     void ResetToCamPosition() { mainCam->SetPosition(_defaultCamPosition); }

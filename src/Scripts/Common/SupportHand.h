@@ -5,6 +5,9 @@
 
 namespace Scripts::Common {
 
+// For In, when the tool's holder has a guide of its own.
+inline constexpr bool kNoGuide = false;
+
 // The helper's hand, which waits below the screen and brings the tools one after another. Past its last tool it does
 // nothing, and its tweens are empty.
 class SupportHand : public Component {

@@ -1,0 +1,31 @@
+#include "Frame/Treatment.h"
+
+#include "Scripts/Common/PixelSurface.h"
+
+namespace Playtest {
+
+bool IsLive(Component& target) {
+    const Ref<Collider> collider = target.GetComponent<Collider>();
+    return collider && collider->IsRunning() && (!collider->Body() || collider->Body()->IsSimulated());
+}
+
+Gesture Aim(const std::string& step, Ref<GrabObjectBase> tool, Spot target) {
+    Gesture drag = Drag(step, tool).To(target);
+    return tool && tool->reactCollider2D ? drag.By(tool->reactCollider2D) : drag;
+}
+
+Gesture Stroke(const std::string& step, ObjectRef tool) {
+    const auto surface = Find<PixelSurface>([tool](PixelSurface& one) {
+        return tool && one.IsTouchEnable() && one.brushPosition && one.brushPosition->IsUnder(*tool);
+    });
+    if (!surface) return Watch();
+    const float rowGap = 1.3f * surface->brushRadius / kPixelsPerUnit;
+    const auto isDone = [surface] { return !surface || !surface->IsTouchEnable(); };
+    return Drag(step, tool)
+        .By(surface->brushPosition)
+        .Over(surface->Display()->Bounds(), rowGap)
+        .Speed(3)
+        .Until(isDone);
+}
+
+}  // namespace Playtest

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "Frame/Player.h"
+#include "Scripts/Common/GrabObjectBase.h"
+
+// The gestures that the departments' players share.
+namespace Playtest {
+
+using namespace Pomuru_Vetaria::Scripts;
+
+// A tool would meet it now: its collider is on, and so is its body, if it has one.
+bool IsLive(Component& target);
+
+template <class T>
+Ref<T> FindLive() {
+    return Find<T>(IsLive);
+}
+
+// Brings the tool's working tip to the target.
+Gesture Aim(const std::string& step, Ref<GrabObjectBase> tool, Spot target);
+// Goes over the first unfinished pixel surface whose brush is on that tool, until the surface is done.
+Gesture Stroke(const std::string& step, ObjectRef tool);
+
+}  // namespace Playtest
