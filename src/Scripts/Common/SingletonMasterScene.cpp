@@ -3,10 +3,10 @@
 #include "Engine/Content/Fields.h"
 #include "Engine/Core/World.h"
 #include "Module/CommonScene/Scripts/Admob/AdmobController.h"
-#include "Module/Particle/Scripts/ParticleScaler.h"
 #include "Module/ScreenEffect/Scripts/ScreenEffectManager.h"
 #include "Module/Sound/Scripts/SoundManager.h"
 #include "Scripts/Common/GameData.h"
+#include "Scripts/Common/SpawnEffect.h"
 #include "Scripts/Common/UISetter.h"
 
 namespace Scripts::Common {
@@ -68,10 +68,8 @@ void MasterScene::MoveToActivityScene(int index, Action fadeEnd, bool) {
 
 GameObject& MasterScene::SpawnParticleEffect(int particleIndex, Vec2 position, ObjectRef parent, int particleOrder,
                                              bool isEnding) {
-    const Prefab& prefab = GetParticlePrefab(isEnding ? std::ssize(_particleList) - 1 : particleIndex);
-    GameObject& effect = prefab.Instantiate(position, parent ? parent : ObjectRef(this));
-    if (particleOrder != -1) effect.GetComponent<ParticleScaler>()->SetParticleSortingOrder(particleOrder);
-    return effect;
+    return SpawnEffect(_particleList, particleIndex, position, parent ? parent : ObjectRef(this), particleOrder,
+                       isEnding);
 }
 
 void MasterScene::OnBackButton() {
