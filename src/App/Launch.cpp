@@ -7,8 +7,8 @@ namespace App {
 
 void Launch(const std::string& scene) {
     const Engine::DataNode data = Engine::Content::ReadScene(scene);
-    // Any other start skips the splash scene, which loads the language pack.
-    if (scene != kStartScene) Brelo::Module::Localize::LocalizeResourceManager::Instance().LoadInstalledPack();
+    // There is no splash scene on the way, which would load the language pack.
+    Brelo::Module::Localize::LocalizeResourceManager::Instance().LoadInstalledPack();
     Engine::Scenes::Open(scene, data);
 }
 

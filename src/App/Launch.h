@@ -4,7 +4,7 @@
 
 namespace App {
 
-inline constexpr const char* kStartScene = "1.Logo";
+inline constexpr const char* kStartScene = "04.Intro";
 
 // Opens the first scene of the current world. Throws when it is missing or broken.
 void Launch(const std::string& scene);

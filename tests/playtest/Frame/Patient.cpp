@@ -3,6 +3,7 @@
 #include <sstream>
 
 #include "Engine/Scene/Scenes.h"
+#include "Scripts/05_ContentsSelect/Catalogue.h"
 #include "Scripts/Common/GameData.h"
 
 namespace Playtest {
@@ -46,7 +47,7 @@ void Admit(const Patient& patient) {
 }
 
 std::vector<Patient> TreatablePatients() {
-    std::vector<Patient> patients;
+    std::vector<Patient> patients = Pomuru_Vetaria::Scripts::_05_ContentsSelect::Catalogue();
     std::erase_if(patients, [](const Patient& patient) {
         const bool isGuest = patient.activityKind == EActivityKind::Hotel;
         return !Scenes::Exists(isGuest ? GameData::Hoteling : "_" + LowerName(patient.activityKind));
