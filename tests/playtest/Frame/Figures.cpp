@@ -5,13 +5,18 @@
 #include <ctime>
 
 #include "Engine/Scene/Scenes.h"
-#include "Frame/Spot.h"
+#include "Frame/Player.h"
+#include "Scripts/Common/IngamePopUp.h"
 
 namespace Playtest {
 namespace {
 
 // A cover goes on fading for this long after it has stopped taking presses.
 constexpr double kFadeSeconds = 1.1;
+
+bool IsCloseUpOpen() {
+    return Find<Scripts::Common::IngamePopUp>([](auto& popup) { return popup.popUp->IsActive(); });
+}
 
 double Milliseconds(clockid_t clock) {
     timespec time;
@@ -34,7 +39,7 @@ void Figures::Step() {
         loadMsMax = std::max(loadMsMax, Milliseconds(CLOCK_MONOTONIC) - started);
     }
 
-    if (IsScreenCovered()) _lastCovered = Time::UnscaledNow();
+    if (IsScreenCovered() || IsCloseUpOpen()) _lastCovered = Time::UnscaledNow();
     if (Time::UnscaledNow() < _lastCovered + kFadeSeconds) return;
     drawCallsMax = std::max(drawCallsMax, drawn.drawCalls);
     overdrawMax = std::max(overdrawMax, drawn.overdraw);

@@ -1,3 +1,4 @@
+#include "CurePlayer.h"
 #include "Frame/Treatment.h"
 #include "Scripts/08_Skin/01_Clean/Tissue.h"
 #include "Scripts/08_Skin/02_Cream/Cream.h"
@@ -37,7 +38,7 @@ Gesture Smooth() {
     return gauze ? Drag("smooth", gauze).To(gauze->Position() + Vec2(3, 0)).Speed(3) : Watch();
 }
 
-Gesture PlaySkin(const Errand&) {
+Gesture PlaySkin(const Errand& errand) {
     return FirstOf({
         Wipe(),
         Stroke("cream", Find<_02_Cream::Cream>()),
@@ -49,6 +50,7 @@ Gesture PlaySkin(const Errand&) {
         Stitch(),
         Drag("gauze", Find<_07_Pad::Pad>()).To(Find<_07_Pad::AttachPad>()),
         Smooth(),
+        PlayCure(errand),
     });
 }
 
