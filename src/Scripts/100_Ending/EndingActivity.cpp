@@ -22,15 +22,9 @@ void ReceptionistSays(std::string_view line) {
 }  // namespace
 
 void EndingActivity::Describe(Fields<EndingActivity>& fields) {
-    using Self = EndingActivity;
-    fields.Base<ActivityBase>()
-        .Required("pomuSkelAnim", &Self::pomuSkelAnim)
-        .Required("rumiSkelAnim", &Self::rumiSkelAnim);
-    fields.Required("charSkelAnim", &Self::charSkelAnim).Required("animalSkelAnim", &Self::animalSkelAnim);
-    fields.Required("subAnimalSkelAnims", &Self::subAnimalSkelAnims)
-        .Required("tablet", &Self::tablet)
-        .Required("pen", &Self::pen);
-    fields.Method("EndEnding", &Self::EndEnding);
+    fields.Base<ActivityBase>();
+    REQUIRED_FIELDS(pomuSkelAnim, rumiSkelAnim, charSkelAnim, animalSkelAnim, subAnimalSkelAnims, tablet, pen);
+    SCENE_METHODS(EndEnding);
 }
 
 Routine EndingActivity::CStart() {

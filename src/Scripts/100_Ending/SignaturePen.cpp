@@ -15,7 +15,8 @@ constexpr float kLeastSignature = 0.05f;
 }  // namespace
 
 void SignaturePen::Describe(Fields<SignaturePen>& fields) {
-    fields.Base<GrabObjectBase>().Required("signaturePainting", &SignaturePen::signaturePainting);
+    fields.Base<GrabObjectBase>();
+    REQUIRED_FIELDS(signaturePainting);
 }
 
 void SignaturePen::OnCreate() {

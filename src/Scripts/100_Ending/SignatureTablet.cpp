@@ -10,10 +10,7 @@ namespace Pomuru_Vetaria::Scripts::_100_Ending {
 REGISTER_COMPONENT(SignatureTablet);
 
 void SignatureTablet::Describe(Fields<SignatureTablet>& fields) {
-    using Self = SignatureTablet;
-    fields.Required("iconAtlas", &Self::iconAtlas).Required("animalIcon", &Self::animalIcon);
-    fields.Required("pictoActivity", &Self::pictoActivity).Required("pictoSmile", &Self::pictoSmile);
-    fields.Required("checkSkelAnim", &Self::checkSkelAnim);
+    REQUIRED_FIELDS(iconAtlas, animalIcon, pictoActivity, pictoSmile, checkSkelAnim);
 }
 
 void SignatureTablet::OnCreate() {

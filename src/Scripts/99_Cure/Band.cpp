@@ -9,9 +9,9 @@ namespace Pomuru_Vetaria::Scripts::_99_Cure {
 REGISTER_COMPONENT(Band);
 
 void Band::Describe(Fields<Band>& fields) {
-    fields.Base<GrabObjectBase>()
-        .Required("bandGuide", &Band::bandGuide)
-        .Optional("stickSoundKey", &Band::stickSoundKey);
+    fields.Base<GrabObjectBase>();
+    REQUIRED_FIELDS(bandGuide);
+    OPTIONAL_FIELDS(stickSoundKey);
 }
 
 void Band::OnCreate() {
@@ -32,10 +32,7 @@ void Band::OnRelease() {
     SetActiveTouch(false);
     const Ref<WoundPoint> woundPoint = DropTargetAt<WoundPoint>(Position());
     if (!woundPoint) {
-        supportHand->ReturnTool({this, [this] {
-                                     PlayGuide();
-                                     SetActiveTouch(true);
-                                 }});
+        supportHand->ReturnTool({this, &Band::PlayGuide});
         return;
     }
     _bandGuideSeq.Kill();

@@ -12,16 +12,8 @@ namespace Pomuru_Vetaria::Scripts::_99_Cure {
 REGISTER_COMPONENT(CureActingBundle);
 
 void CureActingBundle::Describe(Fields<CureActingBundle>& fields) {
-    using Self = CureActingBundle;
-    fields.Required("activityBase", &Self::activityBase).Required("zoomObject", &Self::zoomObject);
-    fields.Required("cureAtlas", &Self::cureAtlas).Optional("decoSrs", &Self::decoSrs);
-    fields.Required("cureAnimalSkelAnim", &Self::cureAnimalSkelAnim)
-        .Required("syringeGuideObject", &Self::syringeGuideObject);
-    fields.Required("injectionPopup", &Self::injectionPopup).Required("syringeReady", &Self::syringeReady);
-    fields.Required("rumiTalkSkelAnim", &Self::rumiTalkSkelAnim).Required("supportHand", &Self::supportHand);
-    fields.Required("particleList", &Self::particleList).Optional("endParticle", &Self::endParticle);
-    fields.Optional("rumiTalkBallonAppear", &Self::rumiTalkBallonAppear)
-        .Optional("rumiBallonTalk", &Self::rumiBallonTalk);
+    REQUIRED_FIELDS(activityBase, zoomObject, cureAtlas, cureAnimalSkelAnim, syringeGuideObject, injectionPopup, syringeReady, rumiTalkSkelAnim, supportHand, particleList);
+    OPTIONAL_FIELDS(decoSrs, endParticle, rumiTalkBallonAppear, rumiBallonTalk);
 }
 
 void CureActingBundle::OnCreate() {

@@ -9,11 +9,9 @@ namespace Pomuru_Vetaria::Scripts::_99_Cure {
 REGISTER_COMPONENT(Syringe);
 
 void Syringe::Describe(Fields<Syringe>& fields) {
-    fields.Base<WithPlunger>()
-        .Required("syringeGuide", &Syringe::syringeGuide)
-        .Required("cureActingBundle", &Syringe::cureActingBundle);
-    fields.Optional("injectionGuideSoundKey", &Syringe::injectionGuideSoundKey);
-    fields.Optional("injectionSelect", &Syringe::injectionSelect).Optional("injectionSound", &Syringe::injectionSound);
+    fields.Base<WithPlunger>();
+    REQUIRED_FIELDS(syringeGuide, cureActingBundle);
+    OPTIONAL_FIELDS(injectionGuideSoundKey, injectionSelect, injectionSound);
 }
 
 void Syringe::OnCreate() {
@@ -35,10 +33,7 @@ void Syringe::OnRelease() {
     SetActiveTouch(false);
     _woundPoint = DropTargetAt<WoundPoint>(reactCollider2D->Position());
     if (!_woundPoint) {
-        supportHand->ReturnTool({this, [this] {
-                                     PlayGuide();
-                                     SetActiveTouch(true);
-                                 }});
+        supportHand->ReturnTool({this, &Syringe::PlayGuide});
         return;
     }
     _syringeGuideSeq.Kill();

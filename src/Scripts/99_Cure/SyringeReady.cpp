@@ -8,16 +8,9 @@ namespace Pomuru_Vetaria::Scripts::_99_Cure {
 REGISTER_COMPONENT(SyringeReady);
 
 void SyringeReady::Describe(Fields<SyringeReady>& fields) {
-    using Self = SyringeReady;
-    fields.Base<WithPlunger>().Required("cureActingBundle", &Self::cureActingBundle);
-    fields.Required("medicineBottleSkelAnim", &Self::medicineBottleSkelAnim)
-        .Required("rumiSkelAnim", &Self::rumiSkelAnim);
-    fields.Required("syringe", &Self::syringe).Required("particlePos", &Self::particlePos);
-    fields.Optional("syringeReady", &Self::syringeReady)
-        .Optional("rumiTalk", &Self::rumiTalk)
-        .Optional("rumiEndTalk", &Self::rumiEndTalk);
-    fields.Optional("grabStick", &Self::grabStick).Optional("stickGuide", &Self::stickGuide);
-    fields.Optional("syringePull", &Self::syringePull).Optional("syringePullOut", &Self::syringePullOut);
+    fields.Base<WithPlunger>();
+    REQUIRED_FIELDS(cureActingBundle, medicineBottleSkelAnim, rumiSkelAnim, syringe, particlePos);
+    OPTIONAL_FIELDS(syringeReady, rumiTalk, rumiEndTalk, grabStick, stickGuide, syringePull, syringePullOut);
 }
 
 void SyringeReady::OnCreate() {

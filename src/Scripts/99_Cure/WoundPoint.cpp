@@ -7,12 +7,8 @@ namespace Pomuru_Vetaria::Scripts::_99_Cure {
 REGISTER_COMPONENT(WoundPoint);
 
 void WoundPoint::Describe(Fields<WoundPoint>& fields) {
-    using Self = WoundPoint;
-    fields.Required("injectionMask", &Self::injectionMask).Required("hurt", &Self::hurt);
-    fields.Required("readyPos", &Self::readyPos).Required("targetPos", &Self::targetPos);
-    fields.Required("cureActingBundle", &Self::cureActingBundle);
-    fields.Optional("syringePutInSoundKey", &Self::syringePutInSoundKey)
-        .Optional("syringePutOutSoundKey", &Self::syringePutOutSoundKey);
+    REQUIRED_FIELDS(injectionMask, hurt, readyPos, targetPos, cureActingBundle);
+    OPTIONAL_FIELDS(syringePutInSoundKey, syringePutOutSoundKey);
 }
 
 void WoundPoint::StickSyringe(ObjectRef syringe, Action endCallback) {
