@@ -1,3 +1,4 @@
+#include "Module/Localize/Scripts/LocalizeResourceManager.h"
 #include "Scripts/100_Ending/EndingActivity.h"
 #include "Scripts/Common/GameData.h"
 #include "Support/GameTest.h"
@@ -8,6 +9,7 @@ namespace {
 class EndingTest : public GameTest {
 protected:
     EndingActivity& Open(SIcon patient) {
+        Brelo::Module::Localize::LocalizeResourceManager::Instance().LoadInstalledPack();
         GameData::Instance().SetCurrentMapData(patient);
         OpenScene(GameData::Ending);
         Step();
@@ -43,8 +45,14 @@ TEST_F(EndingTest, EachKindOfPatientHasItsLineItsJoyAndItsChicks) {
         std::vector<std::string> chicks;
     };
     const Case cases[] = {
-        {{EActivityKind::Birth, Parrot, EColor::Blue}, "narr_vet_12", "end_parrot_joy", {"baby_blue", "baby_green", "baby_blue"}},
-        {{EActivityKind::Birth, Parrot, EColor::Green}, "narr_vet_12", "end_parrot_joy", {"baby_green", "baby_blue", "baby_green"}},
+        {{EActivityKind::Birth, Parrot, EColor::Blue},
+         "narr_vet_12",
+         "end_parrot_joy",
+         {"baby_blue", "baby_green", "baby_blue"}},
+        {{EActivityKind::Birth, Parrot, EColor::Green},
+         "narr_vet_12",
+         "end_parrot_joy",
+         {"baby_green", "baby_blue", "baby_green"}},
         {{EActivityKind::Hotel, Parrot, EColor::Blue}, "narr_vet_13", "end_parrot_joy_02", {}},
         {{EActivityKind::Hotel, Shorthair, EColor::Mix}, "narr_vet_13", "end_cat_joy", {}},
         {{EActivityKind::Bone, Poodle, EColor::Grey}, "narr_vet_12", "end_poodle_joy", {}},
