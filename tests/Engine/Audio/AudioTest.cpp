@@ -39,7 +39,8 @@ protected:
 
 TEST_F(AudioTest, AScheduledClipPlaysFromTheCallAndEndsOnTimeWithOrWithoutADevice) {
     for (const bool hasDevice : {true, false}) {
-        if (!hasDevice) Audio::Connect(nullptr);
+        mixer = std::make_shared<Mixer>();
+        Audio::Connect(hasDevice ? mixer : nullptr);
         Time::SetScale(0.5f);
         AudioSource& source = NewSource();
         const double start = Time::UnscaledNow();

@@ -125,9 +125,10 @@ void Run::TakeTurn() {
         return;
     }
     if (_stepsSeen.insert(seen.step).second) {
-        _lastProgress = _nextBurst = Now();
+        const std::string scene = Scenes::ActiveName();
+        _nextBurst = Now();
         if (_options.idleSeconds > 0 && !seen.optional && !StaysUntouched(seen)) {
-            Log::Error("{}: the step \"{}\" went by untouched", _journey.errand.scenes.back(), seen.step);
+            Log::Error("{}: the step \"{}\" went by untouched", scene, seen.step);
         }
         _lastProgress = Now();
         return;

@@ -35,13 +35,13 @@ bool IsOnScreen(Vec2 point) { return Rect{{0, 0}, Screen::Size()}.Contains(point
 // The middle if that will do, or else the nearest point of a grid that does, a little in from any edge.
 std::optional<Vec2> Search(const Rect& area, const GameObject& object, const std::function<bool(Vec2)>& reaches) {
     constexpr int kRings = 5;
-    constexpr float kMargin = 3;
+    const float margin = 0.03f * PixelsPerUnit();
     const auto works = [&](Vec2 point) { return IsOnScreen(point) && reaches(point); };
     for (int ring = 0; ring <= kRings; ++ring) {
         for (int x = -ring; x <= ring; ++x) {
             for (int y = -ring; y <= ring; y += std::abs(x) == ring ? 1 : 2 * ring) {
                 const Vec2 point = ToScreen(area.Center() + area.Size() * Vec2(x, y) / (2.0f * kRings + 1), &object);
-                if (works(point) && works(point + kMargin) && works(point - kMargin)) return point;
+                if (works(point) && works(point + margin) && works(point - margin)) return point;
             }
         }
     }
