@@ -53,11 +53,11 @@ drags() {
 }
 
 start --scene InputSampleScene --size 1280x720
-eventually drags RECT_NAME RECT_POINT
+eventually drags rect 460 360
 eventually grep -q 'Release. IsEnter' log
 # The other object is at this point only once the game has followed the new size.
 xdotool windowsize "$window" 640 360
-eventually drags POLYGON_NAME POLYGON_POINT
+eventually drags polygon 410 185
 stop INT
 
 # The real start, with no sound device.
