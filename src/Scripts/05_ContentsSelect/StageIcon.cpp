@@ -13,7 +13,8 @@ namespace Pomuru_Vetaria::Scripts::_05_ContentsSelect {
 REGISTER_COMPONENT(StageIcon);
 
 void StageIcon::Describe(Fields<StageIcon>& fields) {
-    fields.Required("touchParticlePref", &StageIcon::touchParticlePref).Required("disappearParticlePref", &StageIcon::disappearParticlePref);
+    fields.Required("touchParticlePref", &StageIcon::touchParticlePref)
+        .Required("disappearParticlePref", &StageIcon::disappearParticlePref);
 }
 
 void StageIcon::OnCreate() {
@@ -26,7 +27,8 @@ void StageIcon::OnCreate() {
     _iconInput->SetEnabled(false);
 }
 
-void StageIcon::InitIcon(Ref<IconController> controller, Ref<IconRowScroller> rowScroller, SIcon patient, const std::string& spriteName, bool startScaleOne) {
+void StageIcon::InitIcon(Ref<IconController> controller, Ref<IconRowScroller> rowScroller, SIcon patient,
+                         const std::string& spriteName, bool startScaleOne) {
     UISetter::SetSprite(_iconSr, controller->iconAtlas, spriteName);
     _controller = controller;
     _rowScroller = rowScroller;
@@ -66,7 +68,7 @@ bool StageIcon::CheckStartScrolling() {
 }
 
 void StageIcon::OnDrag() {
-    if (!CheckStartScrolling()) return;
+    if (!_isScrolling && !CheckStartScrolling()) return;
     const Vec2 pointer = InputManager::Instance().GetInputWorldPosition();
     if (!std::exchange(_isScrolling, true)) {
         _scrollTouchInit = pointer;
@@ -93,15 +95,15 @@ void StageIcon::Choose() {
     _controller->selectIcon = true;
     _controller->KillIdleScrolling();
     _controller->SaveCurrIconDatas();
-    Brelo::Module::Firebase::FirebaseManager::Instance().ContentsClick(fmt::format("{0}_{1}", EnumName(iconData.animalKind), EnumName(iconData.activityKind)));
+    Brelo::Module::Firebase::FirebaseManager::Instance().ContentsClick(
+        fmt::format("{0}_{1}", EnumName(iconData.animalKind), EnumName(iconData.activityKind)));
     GameData::Instance().SetCurrentMapData(iconData);
     GameData::Instance().SetCurrentMapKind(EMapKind::Reception);
 
     touchParticlePref.Instantiate(Position(), this);
     PlaySound("contents_select");
-    UISetter::ImmediatelyScaleEvent(this).OnComplete(this, [] {
-        UISetter::OnMoveToScene(GameData::Reception, ScreenData::ScreenEffectType::LoadingAnimation);
-    });
+    UISetter::ImmediatelyScaleEvent(this).OnComplete(
+        this, [] { UISetter::OnMoveToScene(GameData::Reception, ScreenData::ScreenEffectType::LoadingAnimation); });
 }
 
 }  // namespace Pomuru_Vetaria::Scripts::_05_ContentsSelect

@@ -10,6 +10,7 @@ namespace Playtest {
 namespace {
 
 using namespace Scripts::Common;
+using Pomuru_Vetaria::Scripts::_05_ContentsSelect::Catalogue;
 
 template <class Enum>
 void ReadWord(std::istream& words, Enum& value) {
@@ -42,12 +43,18 @@ std::string ToText(const Patient& patient) {
 Patient CurrentPatient() { return GameData::Instance().currIconData; }
 
 void Admit(const Patient& patient) {
+    constexpr int kSlots = 12, kVisibleSlot = 4;
+    std::vector<Patient> board = Catalogue();
+    std::erase(board, patient);
+    board.insert(board.begin() + kVisibleSlot, patient);
+    board.resize(kSlots);
+    GameData::Instance().currentIconDataList = board;
     GameData::Instance().SetCurrentMapData(patient);
     GameData::Instance().SetCurrentMapKind(EMapKind::Reception);
 }
 
 std::vector<Patient> TreatablePatients() {
-    std::vector<Patient> patients = Pomuru_Vetaria::Scripts::_05_ContentsSelect::Catalogue();
+    std::vector<Patient> patients = Catalogue();
     std::erase_if(patients, [](const Patient& patient) {
         const bool isGuest = patient.activityKind == EActivityKind::Hotel;
         return !Scenes::Exists(isGuest ? GameData::Hoteling : "_" + LowerName(patient.activityKind));

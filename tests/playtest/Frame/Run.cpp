@@ -110,7 +110,9 @@ Result Run::PlayToTheEnd() {
 }
 
 bool Run::HasEnded() const {
-    return _journey.Outcome() && (!_journey.IsResting() || Now() >= _lastGesture + kRestSeconds);
+    if (!_journey.Outcome()) return false;
+    // A board that never opens again after the reward leaves the run stuck.
+    return !_journey.IsResting() || (Now() >= _lastGesture + kRestSeconds && !IsScreenCovered());
 }
 
 void Run::TakeTurn() {
