@@ -152,6 +152,7 @@ bool Run::StaysUntouched(const Gesture& gesture) {
     // What is to be touched may be out of reach for a while, as a flea that hides is.
     constexpr double kPatienceSeconds = 15;
     if (!Pass(_options.idleSeconds)) return false;
+    Shoot("before " + gesture.step);
     for (const double end = Now() + kPatienceSeconds; Now() < end;) {
         if (const Gesture now = Ask(); now && now.step == gesture.step) return true;
         if (!Pass(kGlanceSeconds)) break;
