@@ -14,9 +14,11 @@ public:
     void OnCreate() override;
     void OnFirstFrame() override { StartRoutine(COpening()); }
 
-    // The hand-overs, in the order of play.
+    // The hand-overs, in the order of play. A step calls a routine's starter, so that the routine outlives the step's tool.
     void ReadyCoverCream();
+    Routine CReadyFindFlea();
     void EndCoverCream() { StartRoutine(CReadyFindFlea()); }
+    Routine CReadyCatchFlea();
     void ReadyCatchFlea() { StartRoutine(CReadyCatchFlea()); }
     // One flea is gone. The callback runs once, when the gauge is full.
     void AddGauge(Action endCallback);
@@ -24,6 +26,7 @@ public:
     void ReadyToFurSpray();
     void ReadyToStitch();
     void ReadyToPad();
+    Routine CStartSyringe();
     void StartSyringe() { StartRoutine(CStartSyringe()); }
 
     static std::string GetCatConvertSoundKey() { return PatientKind() == EAnimalKind::Shorthair ? "01" : "02"; }
@@ -48,10 +51,7 @@ public:
 
 private:
     Routine COpening();
-    Routine CReadyFindFlea();
-    Routine CReadyCatchFlea();
     Routine CReadyToRazor();
-    Routine CStartSyringe();
 
     void LayDustSpot(const std::string& name);
     void DressPopup(Ref<IngamePopUp> popup, std::string_view backFormat);

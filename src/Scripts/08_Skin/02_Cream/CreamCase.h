@@ -12,13 +12,12 @@ public:
 
     void PlayOpenSequence();
     // The pot settles under the finger, and then calls back.
+    Routine CTouchCase(Action callback);
     void TouchCase(Action callback) { StartRoutine(CTouchCase(callback)); }
 
     Ref<GameObject> caseCap;
 
 private:
-    Routine CTouchCase(Action callback);
-
     Tween _capOpenSeq;
 };
 

@@ -21,7 +21,8 @@ void Thread::OnCreate() {
 void Thread::OnPress(UserInput& pressed) {
     SetOtherTouch(pressed, false);
     // Measured at every press, because the first may come while the popup is still growing.
-    _bound = boundary->Bounds().max;
+    _boundX = boundary->Bounds().max.x;
+    _boundY = boundary->Bounds().max.y;
     PlaySound("skin_7_point_select");
     pressed.touchCollider->SetEnabled(false);
     PauseTouchGuide(pressed);
@@ -48,7 +49,7 @@ void Thread::OnUpdate() {
 
 // This is the boundary's own box when that is centred on (0, 0.2).
 bool Thread::IsOutOfBounds(Vec2 finger) const {
-    return std::abs(finger.x) >= _bound.x || finger.y > _bound.y || finger.y < 0.4f - _bound.y;
+    return std::abs(finger.x) >= _boundX || finger.y > _boundY || finger.y < 0.4f - _boundY;
 }
 
 Routine Thread::CSnapIn(ObjectRef endPoint) {

@@ -36,8 +36,8 @@ private:
     bool IsOutOfBounds(Vec2 finger) const;
     Routine CSnapIn(ObjectRef endPoint);
 
-    // The upper right corner of the boundary.
-    Vec2 _bound;
+    // The boundary's right and upper edges.
+    float _boundX = 0, _boundY = 0;
     bool _isClicked = false;
 };
 
