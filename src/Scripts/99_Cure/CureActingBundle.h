@@ -31,9 +31,6 @@ public:
     Routine CEndCure();
     void EndCure() { StartRoutine(CEndCure()); }
 
-    // The full name of an animation of the cure, the patient's or a host's.
-    static std::string CureAnim(std::string_view name) { return fmt::format(_cureAnimBase, name); }
-
     Ref<ActivityBase> activityBase;
     Asset<Atlas> cureAtlas;
     std::vector<Ref<SpriteRenderer>> decoSrs;
@@ -57,6 +54,7 @@ private:
     static constexpr auto _surprise = "surprise";
     static constexpr auto _talkBalloon = "talk_balloon";
 
+    static std::string CureAnim(std::string_view name) { return fmt::format(_cureAnimBase, name); }
     Routine CStart();
     void SetUpPatient();
 };

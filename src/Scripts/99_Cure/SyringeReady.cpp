@@ -106,7 +106,7 @@ Routine SyringeReady::CEndSyringe() {
 
 void SyringeReady::RumiSays(const std::string& soundKey) {
     PlaySound(soundKey);
-    rumiSkelAnim->PlayThenLoop(CureActingBundle::CureAnim(_talk), CureActingBundle::CureAnim(_idle));
+    rumiSkelAnim->PlayThenLoop(fmt::format(_cureRumiAnimBase, _talk), fmt::format(_cureRumiAnimBase, _idle));
 }
 
 void SyringeReady::Sparkle() {

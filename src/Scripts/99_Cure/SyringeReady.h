@@ -30,6 +30,7 @@ public:
     std::string syringeReady, rumiTalk, rumiEndTalk, grabStick, stickGuide, syringePull, syringePullOut;
 
 private:
+    static constexpr auto _cureRumiAnimBase = "common04_cure/{0}";
     static constexpr auto _wave = "wave";
     static constexpr auto _idle = "idle";
     static constexpr auto _talk = "talk";
