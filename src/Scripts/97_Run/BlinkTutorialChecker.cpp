@@ -18,7 +18,7 @@ void BlinkTutorialChecker::ResetChecker() {
 void BlinkTutorialChecker::OnContactEnd(Collider& other) {
     const Ref<TouchFoot> foot = other.GetComponent<TouchFoot>();
     // A tap inside the trigger ends the contact too, and so does leaving the scene.
-    if (!_bBlink || !foot || foot->Object().IsDoomed() || !IsRunning()) return;
+    if (!_bBlink || !foot || foot->Object().IsDoomed() || !Object().IsActive()) return;
     foot->PlayTouchGuide();
     _bBlink = false;
     ResetChecker();
