@@ -48,7 +48,7 @@ void StickerBookManager::Describe(Fields<StickerBookManager>& fields) {
         .Method("ShowOwnStickerList", &Book::ShowOwnStickerList);
 }
 
-void StickerBookManager::OnCreate() { testPanel->SetActive(IsDebugBuild()); }
+void StickerBookManager::OnCreate() { testPanel->SetActive(Version::IsDebugBuild()); }
 
 void StickerBookManager::OnFirstFrame() {
     panel->sceneType = board->sceneType = sceneType;
@@ -73,7 +73,8 @@ void StickerBookManager::Celebrate() {
     PlaySound("eff_sticker_particle");
     PlaySound("narr_pomu_collect");
     completeParticle->SetActive(true);
-    CommonUtil::DelayCallback(5, this, [this] { completeParticle->GetComponentInChildren<ParticleSystem>()->loop = false; });
+    CommonUtil::DelayCallback(5, this,
+                              [this] { completeParticle->GetComponentInChildren<ParticleSystem>()->loop = false; });
 }
 
 void StickerBookManager::SaveCurSceneData() { GameData::Instance().lastEnterStickerBook = sceneType; }
@@ -93,7 +94,8 @@ bool StickerBookManager::MakeWayForPopup() {
 
 void StickerBookManager::ShowMapSelectPopup() {
     if (!MakeWayForPopup()) return;
-    const auto chooser = PopupManager::Instance().CreatePopup(Popup::EType::Image4Button)->GetComponent<Popup::Image4Button>();
+    const auto chooser =
+        PopupManager::Instance().CreatePopup(Popup::EType::Image4Button)->GetComponent<Popup::Image4Button>();
     chooser->Check(MapIdOf(sceneType));
     chooser->onClickButton.Add(this, &StickerBookManager::LoadMap);
     chooser->SetExitButton({this, [this] { SetUsable(true); }});
@@ -165,7 +167,7 @@ void StickerBookManager::ClearPreferences() {
 void StickerBookManager::ShowOwnStickerList() {
     std::string ids;
     for (const int id : stickerDataManager->GetOwnStickerIdList()) ids += fmt::format("{} ", id);
-    Log::Info("{}", ids);
+    Log::Debug("{}", ids);
 }
 
 }  // namespace Brelo::Module::StickerBook
