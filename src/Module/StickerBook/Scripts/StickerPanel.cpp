@@ -73,7 +73,11 @@ void StickerPanel::BringIntoReach(Sticker& sticker) {
     const Vec2 stored = board->CurBoardData().stickerDataDic.at(sticker.Info().id).position;
 
     sticker.SetPosition(glm::clamp(stored, area.min + half, area.max - half));
-    if (CoversAControl(sticker)) sticker.SetPosition(SafePlaceFrom(sticker.Position()));
+    // One that only reaches under a button may be where the child left it, and can be taken by the rest of it.
+    const auto hidesItsMiddle = [&](auto& control) { return control->Bounds().Contains(sticker.Position()); };
+    if (CoversAControl(sticker) && std::ranges::any_of(blockAreas, hidesItsMiddle)) {
+        sticker.SetPosition(SafePlaceFrom(sticker.Position()));
+    }
     // One that touched the strip would go back into it at the first tap.
     const float lowest = stickerRewindCheckCollider->Bounds().max.y - extent.min.y;
     if (sticker.Position().y <= lowest) sticker.Object().SetY(lowest + kClearance);
