@@ -7,6 +7,7 @@
 #include "Engine/Particles/ParticleSystem.h"
 #include "Engine/Scene/Scenes.h"
 #include "Engine/Storage/Preferences.h"
+#include "Module/CommonScene/Scripts/Home/LoadBundleEditorOnly.h"
 #include "Module/Firebase/FirebaseManager.h"
 #include "Module/Input/Scripts/InputManager.h"
 #include "Module/Localize/Scripts/LocalizeResourceManager.h"
@@ -48,7 +49,10 @@ void StickerBookManager::Describe(Fields<StickerBookManager>& fields) {
         .Method("ShowOwnStickerList", &Book::ShowOwnStickerList);
 }
 
-void StickerBookManager::OnCreate() { testPanel->SetActive(Version::IsDebugBuild()); }
+void StickerBookManager::OnCreate() {
+    Object().AddComponent<CommonScene::LoadBundleEditorOnly>();
+    testPanel->SetActive(Version::IsDebugBuild());
+}
 
 void StickerBookManager::OnFirstFrame() {
     panel->sceneType = board->sceneType = sceneType;
