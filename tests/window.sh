@@ -60,9 +60,14 @@ xdotool windowsize "$window" 640 360
 eventually drags polygon 410 185
 stop INT
 
+presses_play() {
+    xdotool mousemove --window "$window" 640 565 mousedown 1 sleep 0.1 mouseup 1
+    grep -qs home_start vetaria/events.jsonl
+}
+
 # The real start, with no sound device.
-SDL_AUDIODRIVER=none start
-sleep 3
+SDL_AUDIODRIVER=none start --size 1280x720
+eventually presses_play
 stop TERM
 
 if env -u DISPLAY SDL_VIDEODRIVER=x11 "$game" >log 2>&1; then fail "it ran with no display"; fi

@@ -7,8 +7,8 @@ namespace App {
 
 void Launch(const std::string& scene) {
     const Engine::DataNode data = Engine::Content::ReadScene(scene);
-    // There is no splash scene on the way, which would load the language pack.
-    Brelo::Module::Localize::LocalizeResourceManager::Instance().LoadInstalledPack();
+    // Any other start may miss the splash scene, which loads the language pack.
+    if (scene != kStartScene) Brelo::Module::Localize::LocalizeResourceManager::Instance().LoadInstalledPack();
     Engine::Scenes::Open(scene, data);
 }
 

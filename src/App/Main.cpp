@@ -11,7 +11,7 @@
 using namespace Engine;
 
 int main(int argc, char** argv) try {
-    WindowOptions window{.title = "Pomuru Vetaria"};
+    WindowOptions window{.title = "Pomuru Vetaria", .icon = "CommonScene/icon#picture"};
     std::pair size{window.width, window.height};
     std::string scene = App::kStartScene;
     std::string settings;

@@ -7,6 +7,8 @@ namespace Engine {
 
 struct WindowOptions {
     std::string title;
+    // A sprite, as "atlas#name".
+    std::string icon;
     int width = 1280;
     int height = 720;
     bool fullscreen = false;

@@ -2,6 +2,7 @@
 
 #include "Engine/Core/Log.h"
 #include "Engine/Graphics/Screen.h"
+#include "Engine/Graphics/Sprite.h"
 
 namespace Engine {
 namespace {
@@ -17,6 +18,17 @@ void PostKey(const SDL_KeyboardEvent& event) {
     const auto key = keys.find(event.keysym.sym);
     if (key == keys.end()) return;
     event.state == SDL_PRESSED ? Input::PostKeyDown(key->second, event.repeat) : Input::PostKeyUp(key->second);
+}
+
+void SetIcon(SDL_Window* window, const Image& icon) {
+    std::vector<Pixel> topDown;
+    for (int y = icon.height - 1; y >= 0; --y)
+        topDown.insert(topDown.end(), &icon.At(0, y), &icon.At(0, y) + icon.width);
+    const std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> surface(
+        SDL_CreateRGBSurfaceWithFormatFrom(topDown.data(), icon.width, icon.height, 32, icon.width * sizeof(Pixel),
+                                           SDL_PIXELFORMAT_RGBA32),
+        &SDL_FreeSurface);
+    SDL_SetWindowIcon(window, surface.get());
 }
 
 }  // namespace
@@ -49,6 +61,7 @@ Window::Window(const WindowOptions& options) {
     if (_window) _context.reset(SDL_GL_CreateContext(_window.get()));
     if (!_context) Fail("the game needs OpenGL ES 3");
     SDL_GL_SetSwapInterval(1);
+    if (!options.icon.empty()) SetIcon(_window.get(), Sprite::Load(options.icon)->ReadPixels());
     _painter.emplace();
     Measure();
 }

@@ -82,6 +82,7 @@ private:
 class TweenPlayer : public System {
 public:
     Timeline& Add(std::unique_ptr<Timeline> timeline) { return *_timelines.emplace_back(std::move(timeline)); }
+    void Reserve(size_t count) { _timelines.reserve(count); }
     // Null when it is in a sequence already.
     std::unique_ptr<Timeline> Take(const Timeline* timeline);
     std::vector<Timeline*> Find(const std::function<bool(const Timeline&)>& matches) const;

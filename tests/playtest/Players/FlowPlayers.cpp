@@ -1,4 +1,4 @@
-// From the intro to the door of a department. The opening is only watched.
+// From the title screen to the door of a department. The opening is only watched.
 #include "Frame/Player.h"
 #include "Scripts/05_ContentsSelect/IconController.h"
 #include "Scripts/06_Reception/01.Reception/IDCard.h"
@@ -10,10 +10,12 @@ namespace {
 using namespace Pomuru_Vetaria::Scripts::_05_ContentsSelect;
 using namespace Pomuru_Vetaria::Scripts::_06_Reception;
 
+Gesture PlayHome(const Errand&) { return Tap("play", Named("play")); }
 Gesture PlayIntro(const Errand&) { return Tap("skip", Named("skip")).Optional(); }
 
 Gesture Swipe(const IconRowScroller& column, float direction) {
-    const Ref<StageIcon> icon = Find<StageIcon>([&](StageIcon& found) { return found.Object().IsUnder(column.Object()) && CanTouch(found); });
+    const Ref<StageIcon> icon =
+        Find<StageIcon>([&](StageIcon& found) { return found.Object().IsUnder(column.Object()) && CanTouch(found); });
     if (!icon) return Watch();
     return Drag("swipe", icon).ByFinger().To(icon->Position() + Vec2(0, direction * 1.5f));
 }
@@ -38,6 +40,7 @@ Gesture PlayBoard(const Errand& errand) {
 
 Gesture PlayReception(const Errand&) { return Drag("scan card", FindTouchable<IDCard>()).To(Find<Scanner>()); }
 
+REGISTER_PLAYER(PlayHome, "3.Home");
 REGISTER_PLAYER(PlayIntro, "04.Intro");
 REGISTER_PLAYER(PlayBoard, "05.ContentsSelect");
 REGISTER_PLAYER(PlayReception, "06.Reception");
