@@ -1,0 +1,21 @@
+#pragma once
+
+#include "Scripts/Common/Kit.h"
+
+namespace Pomuru_Vetaria::Scripts::_13_Bone {
+
+class BoneMasterScene : public SingletonMasterScene<BoneMasterScene> {
+public:
+    static void Describe(Fields<BoneMasterScene>& fields);
+    void OnCreate() override;
+
+    void MoveToSurgeryLight() { MoveToActivityScene(1); }
+    void MoveToSurgeryBone() { MoveToActivityScene(2); }
+
+    Asset<Atlas> cureAtlas, surgeryAtlas;
+};
+
+// Which entry of a pair of values is the patient's: the labrador's comes first.
+inline size_t BreedIndex() { return PatientKind() == EAnimalKind::Labrador ? 0 : 1; }
+
+}  // namespace Pomuru_Vetaria::Scripts::_13_Bone
