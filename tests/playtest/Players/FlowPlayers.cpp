@@ -17,15 +17,16 @@ Gesture Swipe(const IconRowScroller& column, float direction) {
     const Ref<StageIcon> icon =
         Find<StageIcon>([&](StageIcon& found) { return found.Object().IsUnder(column.Object()) && CanTouch(found); });
     if (!icon) return Watch();
-    return Drag("swipe", icon).ByFinger().To(icon->Position() + Vec2(0, direction * 1.5f));
+    return Drag("swipe", icon).ByFinger().To(icon->Position() + Vec2(0, direction * 1.5f)).Optional();
 }
 
+// Left alone, the columns roll on by themselves, so which icon can be chosen does not stay the same.
 Gesture FindPatient(const Errand& errand) {
     const std::vector<Ref<IconRowScroller>> columns = FindAll<IconRowScroller>();
     const Ref<StageIcon> wanted = Find<StageIcon>([&](StageIcon& icon) { return icon.iconData == errand.patient; });
     // Every swipe brings in the next of the queue, so in the end each patient comes.
     if (!wanted) return Swipe(*columns.at(errand.Count("swipe") % columns.size()), 1);
-    if (CanTouch(wanted)) return Tap("choose", wanted);
+    if (CanTouch(wanted)) return Tap("choose", wanted).Optional();
 
     const IconRowScroller& column = *wanted->Object().GetComponentInParent<IconRowScroller>();
     return Swipe(column, wanted->Position().y > 0 ? -1 : 1);
