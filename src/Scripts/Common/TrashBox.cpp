@@ -27,7 +27,9 @@ void TrashBox::OnCreate() {
 Tween TrashBox::BoxIn() {
     PlaySound(appearSoundKey);
     _rise.Kill();
-    return _rise = Tweens::MoveY(this, targetY, kMoveSeconds).SetEase(Ease::OutBack).OnComplete(this, [this] { _trashBoxCollider->SetEnabled(true); });
+    return _rise = Tweens::MoveY(this, targetY, kMoveSeconds).SetEase(Ease::OutBack).OnComplete(this, [this] {
+        _trashBoxCollider->SetEnabled(true);
+    });
 }
 
 Tween TrashBox::BoxOut(ObjectRef trash, Action highestCallback, Action trashInEndCallback) {
@@ -39,9 +41,9 @@ Tween TrashBox::BoxOut(ObjectRef trash, Action highestCallback, Action trashInEn
 
 void TrashBox::ThrowTrash(ObjectRef trash, Action highestCallback, Action trashInEndCallback) {
     Swallow(trash, highestCallback, {this, [this, trashInEndCallback] {
-        _trashBoxCollider->SetEnabled(true);
-        trashInEndCallback();
-    }});
+                                         _trashBoxCollider->SetEnabled(true);
+                                         trashInEndCallback();
+                                     }});
 }
 
 Tween TrashBox::BoxOut(Action boxOutCallback) {
@@ -54,8 +56,10 @@ Tween TrashBox::BoxOut(Action boxOutCallback) {
 // A later bounce simply draws over an earlier one. Killing the earlier would lose the end action that waits on it.
 Tween TrashBox::Swallow(ObjectRef trash, Action highestCallback, Action afterBounce) {
     Tweens::Scale(trash, 0.2f, kMoveSeconds);
-    const Tween jump = UISetter::CustomLocalJumpSequence(trash, trashTargetPos->LocalPosition(), 2, kMoveSeconds, highestCallback);
-    return jump.AppendCallback(this, [this, afterBounce] {
+    const Tween jump =
+        UISetter::CustomLocalJumpSequence(trash, trashTargetPos->LocalPosition(), 2, kMoveSeconds, highestCallback);
+    // The sequence is the bin's, so that an item destroyed on its way in is still reported.
+    return Sequence(this).Append(jump).AppendCallback(this, [this, afterBounce] {
         endParticle.Instantiate(trashTargetPos->Position() + Vec2(0, 1), trashTargetPos);
         UISetter::BounceSequence(this, {1, 1}).SetAutoKill(true).OnComplete(afterBounce).Play();
     });

@@ -1,3 +1,4 @@
+#include "Engine/Tween/Tween.h"
 #include "Support/GameTest.h"
 
 namespace Engine {
@@ -41,10 +42,36 @@ public:
         co_await NextFrame();
         Note(other->Name());
     }
+    Routine CWaitInEveryWay() {
+        const std::int64_t start = Time::Frame();
+        const auto noteFrames = [start] { Note(std::to_string(Time::Frame() - start)); };
+        co_await Seconds(0);
+        noteFrames();
+        co_await EndOfFrame();
+        noteFrames();
+        const Tween slide = Tweens::MoveX(this, 1, 1);
+        co_await slide;
+        noteFrames();
+        co_await slide;
+        co_await RoutineHandle();
+        noteFrames();
+        co_await Seconds(1);
+        noteFrames();
+    }
 
     Ref<Witness> other;
 };
 REGISTER_COMPONENT(Witness);
+
+class Clumsy : public Component {
+    void OnCreate() override {
+        Tweens::MoveX(this, 1, 1).OnStart(this, [] { Note("tween"); });
+        throw std::runtime_error("tripped");
+    }
+    void OnFirstFrame() override { Note("first clumsy"); }
+    void OnUpdate() override { throw std::runtime_error("tripped again"); }
+    void OnLateUpdate() override { Note("late"); }
+};
 
 using Lifetime = GameTest;
 
@@ -130,6 +157,27 @@ TEST_F(Lifetime, OnlyKeptObjectsOutliveTheScene) {
     OpenObjects("- {name: next}");
     EXPECT_TRUE(GameObject::FindByName("kept"));
     EXPECT_FALSE(GameObject::FindByName("gone"));
+}
+
+TEST_F(Lifetime, AnAddedComponentStartsAtOnceAndAFailureEndsOnlyItsHook) {
+    GameObject& object = GameObject::Create("a");
+    object.AddComponent<Clumsy>();
+    object.AddComponent<Witness>();
+    EXPECT_THAT(TakeDiary(), ElementsAre("create a", "enable a"));
+    Step();
+    EXPECT_THAT(TakeDiary(), ElementsAre("first clumsy", "first a", "tween", "late"));
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("on a: tripped"), HasSubstr("on a: tripped again")));
+}
+
+TEST_F(Lifetime, WaitsFollowTheTimeScaleAndWhatHasEndedDoesNotBlock) {
+    Witness& a = GameObject::Create("a").AddComponent<Witness>();
+    Time::SetScale(2);
+    Step();
+    TakeDiary();
+    a.StartRoutine(a.CWaitInEveryWay());
+    Step(70);
+    // Routines come before tweens in a step, so the slide's end is seen in the step after it.
+    EXPECT_THAT(TakeDiary(), ElementsAre("1", "1", "32", "32", "62"));
 }
 
 }  // namespace

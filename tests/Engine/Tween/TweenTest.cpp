@@ -9,7 +9,9 @@ using namespace Tweens;
 
 class TweenTest : public GameTest {
 protected:
-    Action Note(char letter) { return {this, [this, letter] { notes += letter; }}; }
+    Action Note(char letter) {
+        return {this, [this, letter] { notes += letter; }};
+    }
     Tween SlideTo(float x, float seconds) { return LocalMoveX(ball, x, seconds).SetEase(Ease::Linear); }
     float X() const { return ball->LocalPosition().x; }
 
@@ -49,7 +51,12 @@ TEST_F(TweenTest, SequencesKeepTheirOrderAndCarryLeftoverTime) {
 }
 
 TEST_F(TweenTest, EachCycleRepeatsThePrependedWaitFromTheFirstValues) {
-    Sequence(this).AppendCallback(Note('s')).Append(SlideTo(1, 0.5f)).PrependInterval(0.5f).SetLoops(2).OnComplete(Note('c'));
+    Sequence(this)
+        .AppendCallback(Note('s'))
+        .Append(SlideTo(1, 0.5f))
+        .PrependInterval(0.5f)
+        .SetLoops(2)
+        .OnComplete(Note('c'));
     Step(75);
     EXPECT_EQ(X(), 0);
     Step(30);
@@ -67,7 +74,8 @@ TEST_F(TweenTest, YoyoPlaysASequenceBackwards) {
 }
 
 TEST_F(TweenTest, RewindRestoresOnlyWhatWasChangedAndKillRestoresNothing) {
-    const Tween both = Sequence(this).AppendInterval(1).Append(SlideTo(1, 0.5f)).Append(SlideTo(5, 0.5f)).OnRewind(Note('r'));
+    const Tween both =
+        Sequence(this).AppendInterval(1).Append(SlideTo(1, 0.5f)).Append(SlideTo(5, 0.5f)).OnRewind(Note('r'));
     Step(105);
     both.Rewind().Rewind();
     Step(100);
@@ -134,12 +142,27 @@ TEST_F(TweenTest, BuildersPassThroughTheirMiddle) {
         Vec2 position;
         float rotation;
     } cases[] = {
-        {"jump", [&] { return Jump(ball, {4, 2}, 3, 1); }, {2, 4}, 20},
-        {"by speed", [&] { return Move(ball, {3, 4}, 5).BySpeed(); }, {1.5f, 2}, 20},
+        {"jump",
+         [&] {
+             return Jump(ball, {4, 2}, 3, 1);
+         },
+         {2, 4},
+         20},
+        {"by speed",
+         [&] {
+             return Move(ball, {3, 4}, 5).BySpeed();
+         },
+         {1.5f, 2},
+         20},
         {"shortest turn", [&] { return Rotate(ball, 340, 1); }, {}, 0},
         {"full turn", [&] { return LocalRotate(ball, -540, 1, Turn::Full); }, {}, -260},
         {"added turn", [&] { return RotateBy(ball, 400, 1); }, {}, 220},
-        {"path, evenly", [&] { return Path(ball, {{1, 0}, {3, 0}, {10, 0}}, 1); }, {5, 0}, 20},
+        {"path, evenly",
+         [&] {
+             return Path(ball, {{1, 0}, {3, 0}, {10, 0}}, 1);
+         },
+         {5, 0},
+         20},
     };
     for (const auto& test : cases) {
         SCOPED_TRACE(test.name);
@@ -169,6 +192,18 @@ TEST_F(TweenTest, AShakeSwingsOnItsAxisAndComesToRest) {
     EXPECT_LT(reach.min.x, 1);
     EXPECT_EQ(reach.Size().y, 0);
     EXPECT_EQ(ball->LocalPosition(), Vec2(1, 2));
+}
+
+TEST_F(TweenTest, KillingByIdTakesPausedOnesTooAndCompletesNone) {
+    const Tween paused = SlideTo(1, 1).SetId("hint").Pause();
+    SlideTo(1, 1).SetId("hint").OnComplete(Note('x'));
+    LocalMoveY(ball, 1, 1).OnComplete(Note('a'));
+    KillId("hint");
+    KillId("");
+    Step(60);
+    EXPECT_FALSE(paused.IsAlive());
+    EXPECT_EQ(X(), 0);
+    EXPECT_EQ(notes, "a");
 }
 
 }  // namespace

@@ -56,6 +56,9 @@ TEST_F(Fixtures, EveryThrowIntoTheBinEndsOnceHoweverSoonTheNextComes) {
     }
     StepSeconds(2);
     EXPECT_EQ(ends, "ab");
+    bin.ThrowTrash(Named("a"), {&Named("a"), &GameObject::Destroy}, {this, [&ends] { ends += "c"; }});
+    StepSeconds(2);
+    EXPECT_EQ(ends, "abc");
     EXPECT_THAT(bin.LocalScale(), IsNear(1, 1));
 }
 
@@ -118,7 +121,10 @@ TEST_F(Fixtures, MotionsKeepTheirTimingAndEndWhereTheyBegan) {
         {[](ObjectRef o) { return TweenBlink(o->GetComponent<SpriteRenderer>(), "pop", 2, 1); }, 3.5},
         {[](ObjectRef o) { return TweenWrongRotate(o); }, 0.4},
         {[](ObjectRef o) { return BounceScaleEvent(o); }, 0.3},
-        {[](ObjectRef o) { return CustomJumpSequence(o, {1, 2}, 2, 0.5f); }, 0.5},
+        {[](ObjectRef o) {
+             return CustomJumpSequence(o, {1, 2}, 2, 0.5f);
+         },
+         0.5},
         {[](ObjectRef o) { return SetDragGuideSeq(o, true, false); }, 3.6},
     };
     for (const auto& [build, seconds] : cases) {

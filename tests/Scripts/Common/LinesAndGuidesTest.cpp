@@ -29,6 +29,12 @@ TEST_F(LinesTest, HosesAndThreadsRunFromEndToEnd) {
     Step();
     EXPECT_THAT(Named<LineRenderer>("hose").points, ElementsAre(IsNear(0, 0), IsNear(2, 0), IsNear(4, 0)));
     EXPECT_THAT(Named<LineRenderer>("thread").points, ElementsAre(IsNear(0, 0), IsNear(1.5f, 1), IsNear(4, 0)));
+
+    Named<DrawBezier>("hose").DrawLine();
+    Step();
+    EXPECT_LT(Named<LineRenderer>("hose").points.back().x, 0.5f);
+    StepSeconds(0.5);
+    EXPECT_GT(Named<LineRenderer>("hose").points.back().x, 2.5f);
 }
 
 TEST_F(LinesTest, CapsTurnWithTheLineAndShrinkAwayWithIt) {
@@ -83,6 +89,18 @@ TEST_F(GuideArrowTest, ShowsOnlyWhileItTurnsAndStopsWithOrWithoutAGuide) {
     guide.SetActive(false);
     guide.SetActive(true);
     EXPECT_FALSE(StepUntil([&] { return alpha > 0; }, 5));
+}
+
+TEST_F(GuideArrowTest, ASingleTurnGoesAnticlockwiseEachTime) {
+    OpenObjects("- {use: Common/GuideArrow, RotateGuideArrow: {playOnWake: false, loop: false, rotateDuration: 1}}");
+    SoundManager::Instance().InitSoundSourceData(LoadAsset<SoundSourceData>("Common/common"));
+    for (int turn = 0; turn < 2; ++turn) {
+        Named<RotateGuideArrow>("guideArrow").StartTween();
+        StepSeconds(0.25);
+        EXPECT_THAT(Named("upperArrow").Position(), IsNear(-1.3f, 0));
+        StepSeconds(1);
+        EXPECT_EQ(Named<SpriteRenderer>("upperArrow").color.a, 0);
+    }
 }
 
 TEST_F(HomeSoundTest, PlaysTheMusicAndAnswersThePlayButton) {
