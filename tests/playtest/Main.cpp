@@ -8,6 +8,7 @@ int main(int argc, char** argv) try {
     Options options;
     std::string patient;
     bool all = false;
+    int inARow = 0;
 
     CLI::App app("Plays the game as a child would, with no window. See docs/playtest.md.", "playtest");
     auto* one = app.add_option("--patient", patient, "Treat this patient, such as skin,persian,white");
@@ -26,12 +27,19 @@ int main(int argc, char** argv) try {
     app.add_option("--monkey", options.monkeySeconds, "Seconds of random gestures, in bursts along the way");
     app.add_option("--idle", options.idleSeconds, "Wait this long before each step; it must not go by untouched");
     app.add_option("--back-at", options.backAt, "Press Back this long after the department opens");
-    app.add_option("--shots", options.shots, "A folder for pictures, and sheet.png of them");
+    auto* shots = app.add_option("--shots", options.shots, "A folder for pictures, and sheet.png of them");
+    app.add_option("--paint", options.paintEvery, "Really paint every Nth frame, for the time and memory that takes")
+        ->excludes(shots);
+    app.add_option("--in-a-row", inARow, "Treat this many patients in turn without starting the game anew")
+        ->excludes(one, each, shots);
     CLI11_PARSE(app, argc, argv);
 
     if (!patient.empty()) options.patient = ParsePatient(patient);
     std::vector<Options> runs;
-    if (all) {
+    if (inARow > 0) {
+        const std::vector<Patient> patients = TreatablePatients();
+        for (int i = 0; i < inARow; ++i) runs.emplace_back(options).patient = patients[i % patients.size()];
+    } else if (all) {
         for (const Patient& next : TreatablePatients()) {
             runs.emplace_back(options).patient = next;
             if (!options.shots.empty()) runs.back().shots /= ToText(next);
@@ -42,10 +50,14 @@ int main(int argc, char** argv) try {
     if (runs.empty()) throw std::runtime_error("nothing to play; see --help");
 
     bool passed = true;
-    for (const Options& run : runs) {
-        const Report report = Play(run);
+    const auto print = [&](const Report& report) {
         std::cout << report.ToText() << std::endl;
         passed &= report.Passed();
+    };
+    if (inARow > 0) {
+        std::ranges::for_each(PlayInARow(runs), print);
+    } else {
+        for (const Options& run : runs) print(Play(run));
     }
     return passed ? 0 : 1;
 } catch (const std::exception& error) {

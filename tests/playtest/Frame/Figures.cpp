@@ -4,9 +4,11 @@
 
 #include <ctime>
 
+#include "Engine/Graphics/Offscreen.h"
 #include "Engine/Scene/Scenes.h"
 #include "Frame/Player.h"
 #include "Scripts/Common/IngamePopUp.h"
+#include "Scripts/Common/UISetter.h"
 
 namespace Playtest {
 namespace {
@@ -24,7 +26,22 @@ double Milliseconds(clockid_t clock) {
     return time.tv_sec * 1e3 + time.tv_nsec / 1e6;
 }
 
+double AtShare(std::vector<double> values, double share) {
+    std::ranges::sort(values);
+    return values.empty() ? 0 : values[std::lround((values.size() - 1) * share)];
+}
+
+struct Easel {
+    std::optional<Offscreen> offscreen;
+    int every = 0;
+};
+
 }  // namespace
+
+void Figures::PaintEvery(int frames) {
+    World::Get<Easel>().offscreen.emplace();
+    World::Get<Easel>().every = frames;
+}
 
 void Figures::Step() {
     const std::string scene = Scenes::ActiveName();
@@ -33,13 +50,18 @@ void Figures::Step() {
     World::Current().Step();
     FrameFigures drawn;
     Log::Guarded([&] { drawn = _frame.Build(); });
-    if (Scenes::ActiveName() == scene) {
-        _updateMs.push_back(Milliseconds(CLOCK_THREAD_CPUTIME_ID) - used);
-    } else {
-        loadMsMax = std::max(loadMsMax, Milliseconds(CLOCK_MONOTONIC) - started);
-    }
+    const bool hasLoaded = Scenes::ActiveName() != scene;
+    if (!hasLoaded) _updateMs.push_back(Milliseconds(CLOCK_THREAD_CPUTIME_ID) - used);
 
-    if (IsScreenCovered() || IsCloseUpOpen()) _lastCovered = Time::UnscaledNow();
+    Easel& easel = World::Get<Easel>();
+    const bool paints = easel.offscreen && (hasLoaded || Time::Frame() % easel.every == 0);
+    if (paints) easel.offscreen->Paint(_frame);
+    const double took = Milliseconds(CLOCK_MONOTONIC) - started;
+    if (hasLoaded) loadMsMax = std::max(loadMsMax, took);
+    if (paints && !hasLoaded) _frameMs.push_back(took);
+
+    if (IsScreenCovered() || IsCloseUpOpen() || Scripts::Common::UISetter::IsOnMoveScene())
+        _lastCovered = Time::UnscaledNow();
     if (Time::UnscaledNow() < _lastCovered + kFadeSeconds) return;
     drawCallsMax = std::max(drawCallsMax, drawn.drawCalls);
     overdrawMax = std::max(overdrawMax, drawn.overdraw);
@@ -52,10 +74,10 @@ void Figures::TimeLoad(const std::function<void()>& load) {
     loadMsMax = std::max(loadMsMax, Milliseconds(CLOCK_MONOTONIC) - started);
 }
 
-double Figures::UpdateMsP99() const {
-    std::vector<double> sorted = _updateMs;
-    std::ranges::sort(sorted);
-    return sorted.empty() ? 0 : sorted[sorted.size() * 99 / 100];
+double Figures::UpdateMsP99() const { return AtShare(_updateMs, 0.99); }
+
+std::optional<double> Figures::FrameMs(double share) const {
+    return _frameMs.empty() ? std::nullopt : std::optional(AtShare(_frameMs, share));
 }
 
 int Figures::PeakRssMb() {

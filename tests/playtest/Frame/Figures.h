@@ -10,11 +10,15 @@ namespace Playtest {
 class Figures {
 public:
     void Step();
+    // From now on this world really paints every so many frames, and that counts in a load's time.
+    static void PaintEvery(int frames);
     // For a scene that is opened between steps.
     void TimeLoad(const std::function<void()>& load);
 
     // Processor time, so that other work on the machine does not count. Frames that load a scene are left out.
     double UpdateMsP99() const;
+    // Real time of a step and its painting, at that share of the painted frames that load no scene; empty with none.
+    std::optional<double> FrameMs(double share) const;
     static int PeakRssMb();
 
     double loadMsMax = 0;
@@ -25,6 +29,7 @@ public:
 private:
     Engine::Frame _frame;
     std::vector<double> _updateMs;
+    std::vector<double> _frameMs;
     double _lastCovered = -1000;
 };
 

@@ -11,6 +11,7 @@ namespace Playtest {
 struct Options {
     std::optional<Patient> patient;
     bool stickers = false;
+    int paintEvery = 0;
     // Start here, and end when it is left.
     std::string scene;
     bool onward = false;

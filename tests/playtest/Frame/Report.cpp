@@ -17,6 +17,11 @@ std::string Report::ToText() const {
               {"load_ms_max", std::lround(loadMsMax)},
               {"peak_rss_mb", peakRssMb}};
     if (monkeySeconds) line["monkey_s"] = rounded(*monkeySeconds, 10);
+    if (frameMsMax) {
+        line["frame_ms"] = {{"median", rounded(*frameMsMedian, 10)},
+                            {"p99", rounded(*frameMsP99, 10)},
+                            {"max", rounded(*frameMsMax, 10)}};
+    }
     return Engine::ToText(line);
 }
 

@@ -20,6 +20,7 @@ struct Report {
     double overdrawMax = 0;
     double loadMsMax = 0;
     int peakRssMb = 0;
+    std::optional<double> frameMsMedian, frameMsP99, frameMsMax;
 };
 
 }  // namespace Playtest

@@ -32,17 +32,22 @@ constexpr double kSecondsBetweenBursts = 10;
 
 }  // namespace
 
-Report Play(const Options& options) {
-    Report report{.patient = options.patient ? ToText(*options.patient) : ""};
-    const Log::Capture errors(Log::Level::Error);
-    {
-        World world;
+Report Play(const Options& options) { return PlayInARow({options}).front(); }
+
+std::vector<Report> PlayInARow(const std::vector<Options>& runs) {
+    std::vector<Report> reports;
+    std::optional<World> world(std::in_place);
+    for (const Options& options : runs) {
+        Report& report = reports.emplace_back(Report{.patient = options.patient ? ToText(*options.patient) : ""});
+        const Log::Capture errors(Log::Level::Error);
         Run(options).Play(report);
+        // What goes wrong as the world ends belongs to the last run.
+        if (&options == &runs.back()) world.reset();
+        std::set<std::string> listed;
+        std::ranges::copy_if(errors.lines, std::back_inserter(report.errors),
+                             [&](const std::string& line) { return listed.insert(line).second; });
     }
-    std::set<std::string> listed;
-    std::ranges::copy_if(errors.lines, std::back_inserter(report.errors),
-                         [&](const std::string& line) { return listed.insert(line).second; });
-    return report;
+    return reports;
 }
 
 Run::Run(const Options& options) : _options(options), _journey(options), _monkey(options.seed) {}
@@ -64,18 +69,24 @@ void Run::Play(Report& report) {
     report.overdrawMax = _figures.overdrawMax;
     report.loadMsMax = _figures.loadMsMax;
     report.peakRssMb = Figures::PeakRssMb();
+    report.frameMsMedian = _figures.FrameMs(0.5);
+    report.frameMsP99 = _figures.FrameMs(0.99);
+    report.frameMsMax = _figures.FrameMs(1);
 }
 
 void Run::Start() {
+    Scenes::Loaded().Add(this, &Run::OnSceneLoaded);
+    Brelo::Module::Sound::SoundManager::Instance().onClipMissing.Add(
+        this, [](const std::string& key) { Log::Error("the sound {} has no clip", key); });
+    if (!Scenes::ActiveName().empty()) return OnSceneLoaded(Scenes::ActiveName());
+
     if (!_options.data.empty()) DataFolder::Use(_options.data / "vetaria");
     if (!_options.settings.empty()) Settings::LoadFile(_options.settings);
     if (!_options.shots.empty()) _shots.emplace(_options.shots);
     Locale::Use(_options.language);
     Random::Seed(_options.seed);
     Screen::SetSize(_options.size.first, _options.size.second);
-    Scenes::Loaded().Add(this, &Run::OnSceneLoaded);
-    Brelo::Module::Sound::SoundManager::Instance().onClipMissing.Add(
-        this, [](const std::string& key) { Log::Error("the sound {} has no clip", key); });
+    if (_options.paintEvery > 0) Figures::PaintEvery(_options.paintEvery);
     if (!_options.scene.empty() && _options.patient) Admit(*_options.patient);
     _figures.TimeLoad([this] { App::Launch(_options.scene.empty() ? App::kStartScene : _options.scene); });
     Step();

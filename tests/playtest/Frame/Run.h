@@ -9,6 +9,8 @@ namespace Playtest {
 
 // Starts a world, plays it as the options say, and ends it.
 Report Play(const Options& options);
+// The same for several runs in one world; each after the first begins where the last ended, on the board.
+std::vector<Report> PlayInARow(const std::vector<Options>& runs);
 
 // The child's doings in the current world: it looks, decides, makes a gesture, and looks again.
 class Run : public Tracked {
