@@ -6,6 +6,7 @@
 #include <list>
 
 #include "Engine/Core/Log.h"
+#include "Engine/Core/World.h"
 #include "Engine/Graphics/PageReader.h"
 
 namespace Engine {
@@ -13,7 +14,7 @@ namespace {
 
 constexpr size_t kBudgetBytes = 48 << 20;
 // A page used within this time stays whatever the budget, so that a blinking sprite is not read again and again.
-constexpr int kGraceFrames = 120;
+constexpr int kGraceSteps = 60;
 constexpr int kBandRows = 128;
 // Further halving would mix neighbouring sprites.
 constexpr int kHalvings = 3;
@@ -36,7 +37,9 @@ void Write(const Image& image, int x, int y) {
 TextureStore::TextureStore() {
     // Left to itself the allocator comes to keep freed blocks as large as a page, and software GL's pages are its
     // blocks.
-    mallopt(M_MMAP_THRESHOLD, 2 << 20);
+    mallopt(M_MMAP_THRESHOLD, 512 << 10);
+    // Nor should each decoding thread keep a heap of its own.
+    mallopt(M_ARENA_MAX, 2);
 }
 
 size_t TextureStore::Copy::Bytes() const {
@@ -53,6 +56,7 @@ void TextureStore::Prepare(std::span<const Texture* const> textures) {
         Copy& copy = _copies[texture];
         if (std::exchange(copy.lastFrame, _frame) == _frame) continue;
         copy.source = texture;
+        copy.lastStep = Time::Frame();
         const PixelRect changed = texture->TakeChanges();
         if (!copy.name) {
             missing.push_back(&copy);
@@ -81,7 +85,7 @@ void TextureStore::Evict() {
     for (const auto& [texture, copy] : _copies) bytes += copy.Bytes();
     while (bytes > kBudgetBytes) {
         const auto oldest = std::ranges::min_element(_copies, {}, [](auto& entry) { return entry.second.lastFrame; });
-        if (_frame - oldest->second.lastFrame < kGraceFrames) return;
+        if (std::abs(Time::Frame() - oldest->second.lastStep) < kGraceSteps) return;
         bytes -= oldest->second.Bytes();
         _copies.erase(oldest);
     }

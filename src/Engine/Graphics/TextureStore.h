@@ -23,6 +23,7 @@ private:
         Ref<const Texture> source;
         Gl::Texture name;
         std::int64_t lastFrame = 0;
+        std::int64_t lastStep = 0;
         bool hasHalves = false;
         bool halvesAreCurrent = false;
         bool usesHalves = false;

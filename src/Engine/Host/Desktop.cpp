@@ -86,6 +86,7 @@ private:
         }
         _input.clear();
         _window.Present();
+        if (Time::Frame() == steps) Log::Debug("first picture");
     }
 
     World& _world = World::Current();
