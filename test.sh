@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Installs what is missing, checks the formatting, and runs the unit tests under the sanitizers, the playthroughs of
-# tests/playtest/playthroughs.txt and the real window.
+# tests/playtest/playthroughs.txt, the real window, a slice of the trials in tools/trials and the measure of the clips.
 set -euo pipefail
 root=$(dirname "$(realpath "$0")")
 source "$root/tools/prepare.sh"

@@ -1,5 +1,7 @@
 #include <CLI/CLI.hpp>
+#include <random>
 
+#include "Engine/Core/Random.h"
 #include "Engine/Core/World.h"
 #include "Engine/Host/Desktop.h"
 #include "Engine/Host/Locale.h"
@@ -29,6 +31,7 @@ int main(int argc, char** argv) try {
     std::tie(window.width, window.height) = size;
 
     World world;
+    Random::Seed(std::random_device()());
     DataFolder::Use(DataFolder::OfUser());
     Locale::Use(Locale::OfUser());
     if (!settings.empty()) Settings::LoadFile(settings);

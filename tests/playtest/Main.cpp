@@ -9,10 +9,12 @@ int main(int argc, char** argv) try {
     std::string patient;
     bool all = false;
     int inARow = 0;
+    bool list = false;
 
     CLI::App app("Plays the game as a child would, with no window. See docs/playtest.md.", "playtest");
     auto* one = app.add_option("--patient", patient, "Treat this patient, such as skin,persian,white");
     auto* each = app.add_flag("--all", all, "Treat each patient whose department exists")->excludes(one);
+    app.add_flag("--list", list, "Only name those patients");
     app.add_flag("--stickers", options.stickers, "Place a sticker on each map")->excludes(one, each);
     app.add_option("--scene", options.scene, "Start in this scene, and end when it is left");
     app.add_flag("--onward", options.onward, "With --scene: play on, back to the board");
@@ -20,11 +22,15 @@ int main(int argc, char** argv) try {
     app.add_option("--seconds", options.watchSeconds, "Touch nothing, and watch for this long");
     app.add_option("--seed", options.seed, "The random seed");
     app.add_option("--size", options.size, "The screen, as WxH")->delimiter('x')->check(CLI::Range(64, 4096));
-    app.add_flag("--touch", options.touch, "Fingers in place of the mouse");
+    auto* touch = app.add_flag("--touch", options.touch, "Fingers in place of the mouse");
     app.add_option("--language", options.language, "A locale, such as ko or zh_CN");
     app.add_option("--data", options.data, "Used as XDG_DATA_HOME, in place of a temporary folder");
     app.add_option("--settings", options.settings, "A JSON file of settings");
     app.add_option("--monkey", options.monkeySeconds, "Seconds of random gestures, in bursts along the way");
+    app.add_flag("--clumsy", options.clumsy, "Let go halfway, snatch at what flies off, and poke while waiting");
+    app.add_flag("--second-finger", options.secondFinger, "Another finger comes and goes")->needs(touch);
+    app.add_flag("--resize", options.resize, "The screen changes its shape now and then");
+    app.add_option("--roam", options.roamSeconds, "First press anything for this long, the ways out too");
     app.add_option("--idle", options.idleSeconds, "Wait this long before each step; it must not go by untouched");
     app.add_option("--back-at", options.backAt, "Press Back this long after the department opens");
     auto* shots = app.add_option("--shots", options.shots, "A folder for pictures, and sheet.png of them");
@@ -32,8 +38,13 @@ int main(int argc, char** argv) try {
         ->excludes(shots);
     app.add_option("--in-a-row", inARow, "Treat this many patients in turn without starting the game anew")
         ->excludes(one, each, shots);
+    app.add_option("--trace", options.trace, "A file for the scenes and the pointer's path, to be played again");
     CLI11_PARSE(app, argc, argv);
 
+    if (list) {
+        for (const Patient& next : TreatablePatients()) std::cout << ToText(next) << '\n';
+        return 0;
+    }
     if (!patient.empty()) options.patient = ParsePatient(patient);
     std::vector<Options> runs;
     if (inARow > 0) {

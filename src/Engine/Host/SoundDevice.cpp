@@ -1,11 +1,17 @@
 #include "Engine/Host/SoundDevice.h"
 
 #include <SDL.h>
+#include <alsa/asoundlib.h>
 
 #include "Engine/Audio/Audio.h"
 #include "Engine/Core/Log.h"
 
 namespace Engine {
+namespace {
+
+void SayNothing(const char*, int, const char*, int, const char*, ...) {}
+
+}  // namespace
 
 SoundDevice::SoundDevice() {
     const SDL_AudioSpec wanted{
@@ -19,6 +25,8 @@ SoundDevice::SoundDevice() {
             },
         .userdata = _mixer.get(),
     };
+    // With no sound card ALSA would fill the terminal; the one line below says it all.
+    snd_lib_error_set_handler(SayNothing);
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) == 0) _device = SDL_OpenAudioDevice(nullptr, false, &wanted, nullptr, 0);
     if (!_device) {
         Log::Warning("no sound device, so the game is silent: {}", SDL_GetError());

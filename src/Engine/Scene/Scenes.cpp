@@ -43,6 +43,7 @@ public:
         unloading();
         activeName = name;
         World::Get<Hierarchy>().ReplaceScene(*scene);
+        Log::Debug("scene {} is open", name);
         loaded(name);
     }
 
@@ -78,7 +79,9 @@ void SceneLoad::AllowActivation() const {
 bool Scenes::Exists(const std::string& name) { return Content::Scenes().contains(name); }
 const std::string& Scenes::ActiveName() { return Switcher().activeName; }
 SceneLoad Scenes::Load(const std::string& name) { return Switcher().Request(name, false); }
-SceneLoad Scenes::LoadHeld(const std::string& name, Action beforeActivation) { return Switcher().Request(name, true, std::move(beforeActivation)); }
+SceneLoad Scenes::LoadHeld(const std::string& name, Action beforeActivation) {
+    return Switcher().Request(name, true, std::move(beforeActivation));
+}
 void Scenes::Open(const std::string& name, const DataNode& scene) {
     Switcher().Activate(name, Templates::ExpandScene(scene));
 }

@@ -1,5 +1,7 @@
 #include "Engine/Storage/DataFolder.h"
 
+#include <set>
+
 #include "Engine/Core/World.h"
 #include "Engine/Storage/Files.h"
 #include "Engine/Storage/TemporaryFolder.h"
@@ -12,17 +14,19 @@ namespace fs = std::filesystem;
 struct Location {
     fs::path path;
     std::optional<TemporaryFolder> temporary;
+    std::set<std::string> failures;
 };
 
-// Runs the action on the named file's path, and logs a failure.
+// Runs the action on the named file's path, and logs a failure. On a full disk it comes at every write, so only once.
 bool Attempt(const std::string& name, const std::function<void(const fs::path&)>& action) {
-    bool succeeded = false;
-    Log::Guarded([&] {
+    try {
         if (!IsPlainName(name)) throw std::runtime_error("not a plain file name: " + name);
         action(Path() / name);
-        succeeded = true;
-    });
-    return succeeded;
+        return true;
+    } catch (const std::exception& error) {
+        if (World::Get<Location>().failures.insert(error.what()).second) Log::Error("{}", error.what());
+        return false;
+    }
 }
 
 }  // namespace

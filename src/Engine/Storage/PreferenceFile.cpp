@@ -10,6 +10,11 @@ namespace {
 
 namespace fs = std::filesystem;
 
+// For another copy of the game to finish its write. A write that gives up is made with the next, but a read that gives
+// up would start the child afresh.
+constexpr int kReadWaitMilliseconds = 5000;
+constexpr int kWriteWaitMilliseconds = 100;
+
 struct DatabaseError : std::runtime_error {
     DatabaseError(int code, const char* text) : std::runtime_error(text), code(code) {}
     // The general code is what a table of another shape gives.
@@ -22,13 +27,12 @@ class Database {
 public:
     using Row = std::vector<std::string>;
 
-    explicit Database(const fs::path& path) {
-        constexpr int kLockWaitMilliseconds = 100;
+    explicit Database(const fs::path& path, int lockWaitMilliseconds) {
         sqlite3* opened = nullptr;
         const int code = sqlite3_open(path.c_str(), &opened);
         _database.reset(opened);
         Check(code);
-        sqlite3_busy_timeout(opened, kLockWaitMilliseconds);
+        sqlite3_busy_timeout(opened, lockWaitMilliseconds);
     }
 
     std::vector<Row> Run(const char* sql, std::initializer_list<std::string_view> arguments = {}) {
@@ -64,7 +68,7 @@ PreferenceFile::Values PreferenceFile::Read() {
     std::error_code ignored;
     if (!fs::exists(_path, ignored)) return {};
     try {
-        Database database(_path);
+        Database database(_path, kReadWaitMilliseconds);
         if (database.Run("PRAGMA integrity_check").at(0).at(0) != "ok")
             throw DatabaseError(SQLITE_CORRUPT, "malformed");
         // A kill during the very first write leaves a sound file with no table.
@@ -86,14 +90,16 @@ bool PreferenceFile::Write(const Changes& changes) {
     try {
         std::error_code ignored;
         fs::create_directories(_path.parent_path(), ignored);
-        Database database(_path);
+        Database database(_path, kWriteWaitMilliseconds);
         database.Run("BEGIN IMMEDIATE");
         database.Run("CREATE TABLE IF NOT EXISTS preferences (key TEXT PRIMARY KEY, value TEXT)");
         for (const auto& [key, value] : changes) {
+            value ? Log::Debug("saving {} = {}", key, *value) : Log::Debug("saving {} as deleted", key);
             database.Run("DELETE FROM preferences WHERE key = ?", {key});
             if (value) database.Run("INSERT INTO preferences (key, value) VALUES (?, ?)", {key, *value});
         }
         database.Run("COMMIT");
+        Log::Debug("saved");
         _failing = false;
     } catch (const DatabaseError& error) {
         if (!std::exchange(_failing, true)) Log::Error("cannot write {}: {}", _path.string(), error.what());

@@ -27,14 +27,20 @@ bool IsWayOut(const GameObject& object) {
 
 Vec2 Monkey::AnyPoint() { return Vec2{Between(0, 1), Between(0, 1)} * Screen::Size(); }
 
-Gesture Monkey::NextGesture() {
-    Vec2 start = AnyPoint();
-    if (const auto things = Touchables(); !things.empty() && Between(0, 1) < 0.5f) {
-        start = Spot(things[_chance() % things.size()]).TouchPoint().value();
-    }
-    if (PressesWayOut(start)) return Watch();
+bool Monkey::Spares(Vec2 screenPoint) const { return !mayLeave && PressesWayOut(screenPoint); }
 
-    Gesture gesture = Drag("monkey", Spot::Pixel(start));
+std::optional<Vec2> Monkey::NextPress() {
+    Vec2 point = AnyPoint();
+    if (const auto things = Touchables(); !things.empty() && Chance(0.5f)) {
+        point = Spot(things[_chance() % things.size()]).TouchPoint().value();
+    }
+    return Spares(point) ? std::nullopt : std::optional(point);
+}
+
+Gesture Monkey::GestureAt(std::optional<Vec2> screenPoint) {
+    if (!screenPoint || !Rect{{0, 0}, Screen::Size()}.Contains(*screenPoint) || Spares(*screenPoint)) return Watch();
+
+    Gesture gesture = Drag("monkey", Spot::Pixel(*screenPoint));
     const float kind = Between(0, 1);
     if (kind < 0.15f) return gesture.Stay(Between(0.3f, 1.5f));
     if (kind < 0.5f) return gesture;

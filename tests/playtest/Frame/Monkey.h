@@ -15,12 +15,19 @@ class Monkey {
 public:
     explicit Monkey(std::uint32_t seed) : _chance(seed) {}
 
-    // Never presses a way out.
-    Gesture NextGesture();
+    // These three never press a way out, unless it may leave.
+    Gesture NextGesture() { return GestureAt(NextPress()); }
+    Gesture GestureAt(std::optional<Vec2> screenPoint);
+    std::optional<Vec2> NextPress();
+
+    Vec2 AnyPoint();
+    bool Chance(float likelihood) { return Between(0, 1) < likelihood; }
     float Between(float min, float max) { return std::uniform_real_distribution(min, max)(_chance); }
 
+    bool mayLeave = false;
+
 private:
-    Vec2 AnyPoint();
+    bool Spares(Vec2 screenPoint) const;
 
     std::mt19937 _chance;
 };

@@ -25,10 +25,15 @@ struct Options {
     std::filesystem::path data;
     std::filesystem::path settings;
     std::filesystem::path shots;
+    std::filesystem::path trace;
 
     double monkeySeconds = 0;
     double idleSeconds = 0;
     std::optional<double> backAt;
+    double roamSeconds = 0;
+    bool clumsy = false;
+    bool secondFinger = false;
+    bool resize = false;
 };
 
 }  // namespace Playtest

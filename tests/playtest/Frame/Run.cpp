@@ -15,9 +15,12 @@
 #include "Launch.h"
 #include "Module/Core/Scripts/BackKey.h"
 #include "Module/Sound/Scripts/SoundManager.h"
+#include "Scripts/Common/GameData.h"
 
 namespace Playtest {
 namespace {
+
+using Scripts::Common::GameData;
 
 constexpr double kGlanceSeconds = 0.1;
 constexpr double kReactionSeconds = 0.4;
@@ -29,6 +32,8 @@ constexpr double kSceneShotSeconds = 1.2;
 constexpr double kWatchShotSeconds = 3;
 constexpr int kMonkeyBursts = 12;
 constexpr double kSecondsBetweenBursts = 10;
+// At each step the child is clumsy for this long, and then settles down to finish it.
+constexpr double kRestlessSeconds = 25;
 
 }  // namespace
 
@@ -50,7 +55,12 @@ std::vector<Report> PlayInARow(const std::vector<Options>& runs) {
     return reports;
 }
 
-Run::Run(const Options& options) : _options(options), _journey(options), _monkey(options.seed) {}
+Run::Run(const Options& options)
+    : _options(options),
+      _journey(options),
+      _monkey(options.seed),
+      _secondFinger(options.seed),
+      _isRoaming(options.roamSeconds > 0) {}
 
 void Run::Play(Report& report) {
     Log::Guarded([&] {
@@ -83,6 +93,7 @@ void Run::Start() {
     if (!_options.data.empty()) DataFolder::Use(_options.data / "vetaria");
     if (!_options.settings.empty()) Settings::LoadFile(_options.settings);
     if (!_options.shots.empty()) _shots.emplace(_options.shots);
+    if (!_options.trace.empty()) _trace.emplace(_options.trace);
     Locale::Use(_options.language);
     Random::Seed(_options.seed);
     Screen::SetSize(_options.size.first, _options.size.second);
@@ -93,7 +104,8 @@ void Run::Start() {
 }
 
 void Run::OnSceneLoaded(const std::string& scene) {
-    _journey.Enter(scene);
+    if (!_isRoaming) _journey.Enter(scene);
+    if (_trace) _trace->Enter(scene);
     ++_sceneCount;
     _stepsSeen.clear();
     _lastStep.clear();
@@ -111,6 +123,14 @@ void Run::OnlyWatch(double seconds) {
 }
 
 Result Run::PlayToTheEnd() {
+    if (_isRoaming) {
+        Roam();
+        // The title screen asks before it quits, and the monkey may well say yes.
+        if (World::Current().IsQuitting()) return Result::Done;
+        if (!FindWayBack()) return Result::Stuck;
+        _isRoaming = false;
+        OnSceneLoaded(Scenes::ActiveName());
+    }
     while (!HasEnded()) {
         const bool goesNowhere = Now() > _lastProgress + kStuckSeconds || _journey.errand.scenes.size() > kMaxScenes;
         if (goesNowhere || World::Current().IsQuitting()) return Result::Stuck;
@@ -132,7 +152,9 @@ void Run::TakeTurn() {
 
     const Gesture seen = Ask();
     if (!seen.step.empty()) _lastStep = seen.step;
+    const bool isClumsy = _options.clumsy && IsRestless();
     if (!seen) {
+        if (isClumsy && _monkey.Chance(0.3f)) return Fumble(_monkey.NextGesture());
         if (Now() >= _nextWatchShot) Shoot(seen.step.empty() ? "watch" : "watch " + seen.step);
         Pass(kGlanceSeconds);
         return;
@@ -146,6 +168,7 @@ void Run::TakeTurn() {
         _lastProgress = Now();
         return;
     }
+    if (isClumsy && _monkey.Chance(0.7f)) return Fumble(seen);
     // The scene moves on while the child reacts, so it looks again.
     if (!Pass(kReactionSeconds)) return;
     if (const Gesture gesture = Ask()) {
@@ -200,6 +223,64 @@ void Run::MonkeyAbout() {
     _nextBurst = Now() + kSecondsBetweenBursts;
 }
 
+bool Run::IsRestless() const {
+    return _monkey.mayLeave || (_journey.IsAway() && Now() < _lastProgress + kRestlessSeconds);
+}
+
+// Starts with no time to react, may let go or lose the window's focus at any frame, and snatches at what it dropped.
+void Run::Fumble(Gesture gesture) {
+    if (!gesture) return Step();
+    const Ref<GameObject> thing = gesture.grab.Object();
+    const double dropAt = Now() + _monkey.Between(0, _monkey.Chance(0.5f) ? 0.6f : 6);
+    const bool losesFocus = _monkey.Chance(0.1f);
+    if (_monkey.Chance(0.5f)) gesture.KeepHolding().Stay(_monkey.Between(0, 2));
+    Perform(gesture.Until([=] {
+        if (Now() < dropAt) return false;
+        if (losesFocus) {
+            Engine::Input::PostCancel();
+            World::Current().SetPaused(true);
+            World::Current().SetPaused(false);
+        }
+        return true;
+    }),
+            false);
+    if (!thing || _monkey.Chance(0.4f) || !Pass(_monkey.Between(0, 0.5f)) || !IsRestless()) return;
+    Fumble(_monkey.GestureAt(Spot(thing).OnScreen()));
+}
+
+void Run::Roam() {
+    _monkey.mayLeave = true;
+    while (Now() < _options.roamSeconds && !World::Current().IsQuitting()) {
+        if (_monkey.Chance(0.02f)) Engine::Input::PostKey(Key::Escape);
+        Fumble(_monkey.Chance(0.3f) ? Ask() : _monkey.NextGesture());
+        Pass(_monkey.Between(0, 0.3f));
+    }
+    _monkey.mayLeave = false;
+}
+
+// As a parent would: waits for things to settle, and presses Back until the board or the title screen is clear.
+bool Run::FindWayBack() {
+    constexpr double kSettleSeconds = 3;
+    for (const double end = Now() + kStuckSeconds; Now() < end;) {
+        if (!Pass(kSettleSeconds)) continue;
+        const std::string& scene = Scenes::ActiveName();
+        if ((scene == GameData::Home || scene == GameData::ContentsSelect) && Ask()) return true;
+        if (Find<Brelo::Module::Core::BackKey>()) {
+            Engine::Input::PostKey(Key::Escape);
+        } else if (const Gesture gesture = Ask()) {
+            Perform(gesture, false);
+        }
+    }
+    return false;
+}
+
+void Run::ResizeWhenDue() {
+    if (!_options.resize || Now() < _nextResize) return;
+    constexpr float kHeight = 720;
+    Screen::SetSize(static_cast<int>(kHeight * _monkey.Between(1.2f, 2.4f)), kHeight);
+    _nextResize = Now() + _monkey.Between(1, 30);
+}
+
 bool Run::IsBackDue() const {
     if (!_options.backAt || !_journey.IsAway() || !_journey.OpenedAt()) return false;
     // A press that the game refused is made again, once no transition is under way.
@@ -245,7 +326,10 @@ void Run::Step() {
     // An answer takes real time, so the game's clock must not run away from it.
     if (Http::IsBusy()) std::this_thread::sleep_for(std::chrono::duration<double>(World::kStepSeconds));
     if (IsBackDue()) PressBackKey();
+    if (_options.secondFinger) _secondFinger.Advance(IsRestless());
+    ResizeWhenDue();
     _figures.Step();
+    if (_trace) _trace->Note();
     if (_sceneShotAt && Now() >= *_sceneShotAt) {
         _sceneShotAt.reset();
         Shoot("open");

@@ -3,7 +3,9 @@
 #include "Frame/Figures.h"
 #include "Frame/Monkey.h"
 #include "Frame/Report.h"
+#include "Frame/SecondFinger.h"
 #include "Frame/Shots.h"
+#include "Frame/Trace.h"
 
 namespace Playtest {
 
@@ -33,6 +35,11 @@ private:
     bool StaysUntouched(const Gesture& gesture);
     void Perform(const Gesture& gesture, bool withShot);
     void MonkeyAbout();
+    bool IsRestless() const;
+    void Fumble(Gesture gesture);
+    void Roam();
+    bool FindWayBack();
+    void ResizeWhenDue();
     bool IsBackDue() const;
     void PressBackKey();
     bool TapBackButton();
@@ -47,7 +54,9 @@ private:
     Journey _journey;
     Figures _figures;
     Monkey _monkey;
+    SecondFinger _secondFinger;
     std::optional<Shots> _shots;
+    std::optional<Trace> _trace;
 
     int _sceneCount = 0;
     std::set<std::string> _stepsSeen;
@@ -58,6 +67,8 @@ private:
     std::optional<double> _sceneShotAt;
     double _monkeySpent = 0;
     double _nextBurst = 0;
+    double _nextResize = 0;
+    bool _isRoaming = false;
     std::optional<double> _lastBackPress;
 };
 

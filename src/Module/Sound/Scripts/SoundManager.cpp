@@ -97,6 +97,7 @@ SourceData SoundManager::Start(const std::string& key, const Request& request) {
     source.volume = VolumeOf(request.channel) * row->volume;
     if (!IsAudible()) source.volume = 0;
     source.Play(request.delay);
+    Log::Debug("{} plays {} in {} s", label, clip->Name(), request.delay);
     return sound.sourceData;
 }
 
