@@ -1,6 +1,9 @@
 #include "Scripts/Common/GrabObjectBase.h"
 
 #include "Engine/Content/Fields.h"
+#include "Engine/Ui/EventSystem.h"
+#include "Engine/Ui/Graphic.h"
+#include "Module/Core/Scripts/CustomUIButton.h"
 #include "Scripts/Common/SupportHand.h"
 #include "Scripts/Common/UISetter.h"
 
@@ -53,7 +56,40 @@ void GrabObjectBase::OnPress() {
     SetHeld(true);
 }
 
-void GrabObjectBase::OnRelease() { SetHeld(false); }
+void GrabObjectBase::OnRelease() {
+    SetHeld(false);
+    _reachWatch.Stop();
+    _reachWatch = StartRoutine(CStayInReach());
+}
+
+// Some tools stay where they are dropped. Under the back button, or beyond the edge of a window that has shrunk, such a
+// tool could never be taken again, so it slides towards the middle.
+Routine GrabObjectBase::CStayInReach() {
+    constexpr float kLookSeconds = 0.6f, kBob = 0.4f, kSlideUnits = 1.2f;
+    const Ref<Camera> camera = Camera::Main();
+    if (!camera) co_return;
+    const Rect viewAtDrop = camera->View();
+    for (Vec2 place = Position();;) {
+        co_await Seconds(kLookSeconds);
+        if (!camera || endObject || grabInput->IsClicked || distance(Position(), place) > kBob) co_return;
+        const Vec2 middle = bodyCollider2D->Bounds().Center();
+        const Graphic* cover = EventSystem::GraphicAt(camera->WorldToScreen(middle));
+        const bool isUnderButton = cover && cover->Object().GetComponentInParent<Brelo::Module::Core::CustomUIButton>();
+        const bool isCutOff = viewAtDrop.Contains(middle) && !camera->View().Contains(middle);
+        if (!grabInput->IsEnabled() || !(isUnderButton || isCutOff)) continue;
+
+        const bool wasFloating = _floatingGuideSeq.IsPlaying();
+        _floatingGuideSeq.Rewind().Kill();
+        place = MoveTowards(Position(), camera->Position(), kSlideUnits);
+        constexpr float kUnitsPerSecond = 5;
+        for (float slid = 0; slid < kSlideUnits; slid += kUnitsPerSecond * Time::Delta()) {
+            if (grabInput->IsClicked) co_return;
+            SetPosition(MoveTowards(Position(), place, kUnitsPerSecond * Time::Delta()));
+            co_await NextFrame();
+        }
+        if (wasFloating && !grabInput->IsClicked) SetFloatingGuide();
+    }
+}
 
 void GrabObjectBase::SetHeld(bool held) {
     bodyRigidbody2D->SetSimulated(held);

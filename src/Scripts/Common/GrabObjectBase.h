@@ -100,8 +100,10 @@ private:
     void FindParts();
     void FitTo(const std::vector<const Renderer*>& renderers, bool addScale);
     void SetHeld(bool held);
+    Routine CStayInReach();
 
     Tween _touchGuideSeq, _onceTouchGuideSeq, _floatingGuideSeq;
+    RoutineHandle _reachWatch;
 };
 
 }  // namespace Scripts::Common

@@ -28,7 +28,8 @@ protected:
         Step();
     }
     bool Settles() {
-        return StepUntil([] { return !UISetter::IsOnMoveScene() && !ScreenEffectManager::Instance().IsBlocking(); }, 15);
+        return StepUntil([] { return !UISetter::IsOnMoveScene() && !ScreenEffectManager::Instance().IsBlocking(); },
+                         15);
     }
 
 private:
@@ -36,7 +37,8 @@ private:
 };
 
 TEST_F(SceneDoor, EveryEffectArrivesRefusesASecondMoveAndLeavesTheGamePlayable) {
-    for (const Effect effect : {Effect::Fade, Effect::LoadingAnimation, Effect::Focus, Effect::LoadingSpine, Effect::LoadingProgress}) {
+    for (const Effect effect :
+         {Effect::Fade, Effect::LoadingAnimation, Effect::Focus, Effect::LoadingSpine, Effect::LoadingProgress}) {
         SCOPED_TRACE(EnumName(effect));
         OpenObjects("- use: Common/Camera");
         int ends = 0;
@@ -48,6 +50,15 @@ TEST_F(SceneDoor, EveryEffectArrivesRefusesASecondMoveAndLeavesTheGamePlayable) 
         EXPECT_EQ(Audio::ListenerVolume(), 1);
         StepSeconds(5);
     }
+}
+
+TEST_F(SceneDoor, LeavingWhileTheLastCoverStillLiftsBlocksTouchesToTheEnd) {
+    ScreenEffectManager::Instance().Extension->FadeOut();
+    StepSeconds(0.4);
+    UISetter::OnMoveToScene("Next");
+    StepSeconds(0.8);
+    EXPECT_TRUE(ScreenEffectManager::Instance().IsBlocking());
+    EXPECT_TRUE(Settles());
 }
 
 TEST_F(SceneDoor, NothingBegunBehindTheLoadingPictureReachesTheNextScene) {

@@ -1,3 +1,4 @@
+#include "Engine/Graphics/Screen.h"
 #include "Scripts/Common/SupportHand.h"
 #include "Support/GameTest.h"
 
@@ -70,6 +71,35 @@ protected:
     Ref<Swab> swab;
 };
 
+TEST_F(ToolKitTest, AToolLeftUnderTheBackButtonOrBeyondAShrunkWindowComesWithinReach) {
+    OpenObjects(R"(
+- use: Common/Camera
+- {use: Common/Canvas, children: [{use: Common/BackButton}]}
+- {name: swab, Rigidbody: , BoxCollider: {size: 0.5}, UserInput: , GrabObjectBase: })");
+    const GameObject& tool = Named("swab");
+    const auto dropAt = [&](Vec2 place) {
+        Press(tool.Position());
+        DragTo(place);
+        Release();
+    };
+    const auto canBeTaken = [&] {
+        StepSeconds(3);
+        if (!Camera::Main()->View().Contains(tool.Position())) return false;
+        dropAt({});
+        return length(tool.Position()) < 0.01f;
+    };
+    Screen::SetSize(1560, 720);
+    Step();
+    dropAt(Camera::Main()->ScreenToWorld({80, 640}));
+    EXPECT_TRUE(canBeTaken());
+
+    dropAt({7.4f, 0});
+    StepSeconds(3);
+    EXPECT_THAT(tool.Position(), IsNear(7.4f, 0));
+    Screen::SetSize(1024, 768);
+    EXPECT_TRUE(canBeTaken());
+}
+
 TEST_F(ToolKitTest, TheHandBringsAToolAndTakesItBackAfterAWrongDrop) {
     EXPECT_THAT(hand->Position(), IsNear(4, -8.6f));
     RaiseHand();
@@ -121,9 +151,9 @@ TEST_F(ToolKitTest, AToolSentHomeInMidDragJumpsThereAndCanBeTakenAgain) {
 TEST_F(ToolKitTest, AFinishedToolIsReleasedOnceAndFliesOutForGood) {
     RaiseHand();
     swab->onDrop = {this, [&] {
-        EXPECT_FALSE(swab->ReturnToPosition());
-        swab->ResetGuide();
-    }};
+                        EXPECT_FALSE(swab->ReturnToPosition());
+                        swab->ResetGuide();
+                    }};
     Press(inHand);
     DragTo({});
     swab->ObjectOut({1, 0});

@@ -275,7 +275,7 @@ bool Run::FindWayBack() {
 }
 
 void Run::ResizeWhenDue() {
-    if (!_options.resize || Now() < _nextResize) return;
+    if (!_options.resize || Now() < _nextResize || !IsRestless()) return;
     constexpr float kHeight = 720;
     Screen::SetSize(static_cast<int>(kHeight * _monkey.Between(1.2f, 2.4f)), kHeight);
     _nextResize = Now() + _monkey.Between(1, 30);

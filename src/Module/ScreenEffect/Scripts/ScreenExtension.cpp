@@ -61,14 +61,16 @@ void ScreenExtension::FadeOutWithBlack(Action endCallback, Action onSceneLoaded)
 void ScreenExtension::RunFade(float alpha, float seconds, Action endCallback, Action onSceneLoaded) {
     _onSceneLoaded = onSceneLoaded;
     Manager().SetTouchable(true);
-    const auto end = [endCallback] {
-        Manager().SetTouchable(false);
+    const auto end = [this, endCallback, fade = ++_fadeCount] {
+        // The back key can start the next fade before this one is over, and that one must go on blocking.
+        if (fade == _fadeCount) Manager().SetTouchable(false);
         endCallback();
     };
     Manager().Fade().Change(alpha, seconds, Ease::Linear, {this, end});
 }
 
-void ScreenExtension::FocusIn(Vec2 screenPosition, float duration, Curve ease, Asset<Sprite> texture, Action endCallback) {
+void ScreenExtension::FocusIn(Vec2 screenPosition, float duration, Curve ease, Asset<Sprite> texture,
+                              Action endCallback) {
     Log::Debug("called FocusIn");
     const auto end = [endCallback] {
         Log::Debug("end");
@@ -77,7 +79,8 @@ void ScreenExtension::FocusIn(Vec2 screenPosition, float duration, Curve ease, A
     PrepareFocus(screenPosition, Focus::kOpen, ease, texture).Change(Focus::kClosed, duration, {this, end});
 }
 
-void ScreenExtension::FocusOut(Vec2 screenPosition, float duration, Curve ease, Asset<Sprite> texture, Action endCallback) {
+void ScreenExtension::FocusOut(Vec2 screenPosition, float duration, Curve ease, Asset<Sprite> texture,
+                               Action endCallback) {
     Log::Debug("called FocusOut");
     const auto end = [endCallback] {
         Manager().Fade().SetColor(kWhite);
@@ -106,7 +109,8 @@ void ScreenExtension::HideFocusMask(float delay, Action onFocusHide) {
     });
 }
 
-Ref<Slider> ScreenExtension::ShowLoadingProgress(bool autoSliding, float frameRate, float sliderMoveAmount, Action onSceneLoaded) {
+Ref<Slider> ScreenExtension::ShowLoadingProgress(bool autoSliding, float frameRate, float sliderMoveAmount,
+                                                 Action onSceneLoaded) {
     LoadingProgress& screen = Manager().LoadingProgress();
     if (!Show(screen, "LoadingProgress", onSceneLoaded)) return {};
     return screen.StartAnimation(frameRate, sliderMoveAmount, autoSliding);
@@ -126,7 +130,9 @@ void ScreenExtension::ShowLoadingSpriteNoBG(float frameRate, bool activeBackgrou
     if (Show(screen, "LoadingSprite", onSceneLoaded)) screen.StartAnimation(frameRate, activeBackground);
 }
 
-void ScreenExtension::HideLoadingSpriteNoBG(float delay) { Hide(Manager().LoadingSpriteNoBG(), "LoadingSprite", delay); }
+void ScreenExtension::HideLoadingSpriteNoBG(float delay) {
+    Hide(Manager().LoadingSpriteNoBG(), "LoadingSprite", delay);
+}
 
 void ScreenExtension::ShowLoadingSpine(Action onAnimationEnd, Action onSceneLoaded) {
     if (_isSpinePlaying) return Log::Warning("이미 LoadingSpine은 애니메이션 출력중입니다.");
@@ -139,9 +145,9 @@ void ScreenExtension::ShowLoadingSpine(Action onAnimationEnd, Action onSceneLoad
 
 void ScreenExtension::HideLoadingSpine(float delay, Action onAnimationEnd) {
     const Action end{this, [this, onAnimationEnd] {
-        _isSpinePlaying = false;
-        onAnimationEnd();
-    }};
+                         _isSpinePlaying = false;
+                         onAnimationEnd();
+                     }};
     Later(delay, [end] {
         // A cover that was never shown would stand still, and never report.
         Manager().LoadingSpine().SetActive(true);

@@ -32,7 +32,8 @@ public:
     void HideFocusMask(float delay = 0, Action onFocusHide = {});
 
     // Empty when it is shown already.
-    Ref<Slider> ShowLoadingProgress(bool autoSliding, float frameRate, float sliderMoveAmount, Action onSceneLoaded = {});
+    Ref<Slider> ShowLoadingProgress(bool autoSliding, float frameRate, float sliderMoveAmount,
+                                    Action onSceneLoaded = {});
     void HideLoadingProgress(float delay = 0);
     void ShowLoadingSprite(float frameRate, bool activeBackground, Action onSceneLoaded = {});
     void HideLoadingSprite(float delay = 0);
@@ -49,6 +50,7 @@ private:
     void Later(float delay, std::function<void()> action);
 
     Action _onSceneLoaded;
+    int _fadeCount = 0;
     bool _isSpinePlaying = false;
 };
 
