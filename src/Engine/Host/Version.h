@@ -4,12 +4,6 @@
 
 namespace Engine::Version {
 
-#ifdef NDEBUG
-inline constexpr bool kDebugBuild = false;
-#else
-inline constexpr bool kDebugBuild = true;
-#endif
-
 // "1.2.3", from the project's CMakeLists.txt.
 std::string Text();
 // 10203 for 1.2.3.

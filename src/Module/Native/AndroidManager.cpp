@@ -13,7 +13,7 @@ namespace Brelo::Module::Native {
 namespace {
 
 std::string UnitId(const std::string& setting, const char* testId) {
-    const std::string id = Version::kDebugBuild || setting.empty() ? testId : setting;
+    const std::string id = Version::IsDebugBuild() || setting.empty() ? testId : setting;
     Log::Debug("unit id : {}", id);
     return id;
 }

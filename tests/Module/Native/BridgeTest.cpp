@@ -47,15 +47,18 @@ TEST_F(BridgeTest, StartsThePluginOnceAndForwardsEachOperation) {
 TEST_F(BridgeTest, FollowsTheConsentFormAndTheBanner) {
     RecordingHost& host = RecordingHost::Install();
     NativeManager::Init();
+    Version::SetDebugBuild(false);
     NativeManager::BANNER_ID() = "ours";
     host.TakeCalls();
     Hear("ShowConsentForm");
     EXPECT_TRUE(Bridge().IsShowConsentForm());
     Hear("OnInitAdmob");
     EXPECT_FALSE(Bridge().IsShowConsentForm());
-    const std::string bannerId = Version::kDebugBuild ? Constant::AosAdmob::BANNER_ID_FOR_TEST : "ours";
-    EXPECT_THAT(host.TakeCalls(), ElementsAre("AdmobManager.addBanner(" + bannerId + ")",
-                                              "AdmobManager.loadInterstitial(test-unit/interstitial)"));
+    EXPECT_THAT(host.TakeCalls(),
+                ElementsAre("AdmobManager.addBanner(ours)", "AdmobManager.loadInterstitial(test-unit/interstitial)"));
+    Version::SetDebugBuild(true);
+    Hear("OnInitAdmob");
+    EXPECT_EQ(host.TakeCalls().at(0), "AdmobManager.addBanner(test-unit/banner)");
 
     Hear("OnSuccessAddBanner", "90");
     for (const char* notWhole : {"12.5", "", "99999999999"}) Hear("BannerHeight", notWhole);

@@ -62,8 +62,9 @@ TEST_F(ParticleKit, ThePreviewPlaysEveryEffectAndNoneRemovesTheLast) {
         for (int effect = 1; effect < std::ssize(effects.Options()); ++effect) {
             effects.SetValue(effect);
             Tap(Named("play").Position());
-            EXPECT_TRUE(GameObject::Root().GetComponentInChildren<ParticleSystem>()->IsPlaying())
-                << effects.Options()[effect];
+            const Ref<ParticleSystem> system = GameObject::Root().GetComponentInChildren<ParticleSystem>();
+            EXPECT_TRUE(system->IsPlaying()) << effects.Options()[effect];
+            EXPECT_EQ(system->sortingOrder, 990) << effects.Options()[effect];
         }
     }
     effects.SetValue(0);

@@ -1,6 +1,7 @@
 #include "Module/Server/Scripts/ServerManager.h"
 
 #include "Engine/Host/Locale.h"
+#include "Engine/Host/Version.h"
 #include "Engine/Storage/DataFolder.h"
 #include "Engine/Storage/Settings.h"
 #include "Module/Server/Samples/ServerSampleScene.h"
@@ -87,6 +88,16 @@ TEST_F(ServerManagerTest, EachRequestPostsItsFormToItsPath) {
         {"/rpc/mobile/advertise/event", log + "&event_name=fair&type=show"}};
     EXPECT_EQ(posted, expected);
     EXPECT_EQ(TakeErrors().size(), 6);
+}
+
+TEST_F(ServerManagerTest, ADebugBuildKeepsAwayFromTheLiveService) {
+    Settings::Load(R"({"service_host": "live", "debug_service_host": "trial", "package_name": "our.app"})");
+    Version::SetDebugBuild(false);
+    EXPECT_EQ(Client().BaseAddress(), "http://live:2021");
+    EXPECT_EQ(Client().PackageName(), "our.app");
+    Version::SetDebugBuild(true);
+    EXPECT_EQ(Client().BaseAddress(), "http://trial:8080");
+    EXPECT_EQ(Client().PackageName(), "test.brelo.app");
 }
 
 TEST_F(ServerManagerTest, WhateverGoesWrongTheSavedReplyServesAndSurvives) {

@@ -49,7 +49,8 @@ TEST_F(SoundTest, RangesNameTheirClipsAndAMalformedOneNamesNone) {
 }
 
 TEST_F(SoundTest, ARowReplacesAnIncludedOneButNotItsOwnTablesEarlierOne) {
-    const auto table = TableOf("include: [Common/common]\nEffect: {tool_out: {volume: 0.1}}\nUI: {k: {fileName: play}}");
+    const auto table =
+        TableOf("include: [Common/common]\nEffect: {tool_out: {volume: 0.1}}\nUI: {k: {fileName: play}}");
     table->Add({.volume = 0.2f, .key = "k"});
     EXPECT_EQ(table->GetSoundSourceByKey("tool_out")->volume, 0.1f);
     EXPECT_EQ(table->GetSoundSourceByKey("k")->volume, 1);
@@ -57,6 +58,16 @@ TEST_F(SoundTest, ARowReplacesAnIncludedOneButNotItsOwnTablesEarlierOne) {
     for (const char* broken : {"Effect: {no_such_clip: }", "Effect: {pop: {loud: 1}}", "include: [test]", "Music:"}) {
         EXPECT_THAT([&] { TableOf(broken); }, testing::ThrowsMessage<ContentError>(HasSubstr("test.sounds.yaml:1")));
     }
+}
+
+TEST_F(SoundTest, AmongSeveralTablesAKeyMustBeInExactlyOne) {
+    const std::vector tables{TableOf("Effect: {pop: }"), TableOf("Effect: {pop: , success: }"),
+                             TableOf("UI: {play: }")};
+    EXPECT_EQ(Util::GetSoundSourceNull(tables, "success"), tables[1]->GetSoundSourceByKey("success"));
+    EXPECT_FALSE(Util::GetSoundSourceNull(tables, "pop"));
+    EXPECT_FALSE(Util::GetSoundSourceNull(tables, "Pop"));
+    EXPECT_THAT(TakeErrors(),
+                ElementsAre("duplicated key (SoundSourceDataCount :: 3 key count :: 2)", "Pop :: not exist key"));
 }
 
 TEST_F(SoundTest, RegisteringAgainFollowsTheLanguage) {

@@ -8,15 +8,22 @@ namespace Brelo::Module::Particle {
 REGISTER_COMPONENT(ParticleScaler);
 
 void ParticleScaler::Describe(Fields<ParticleScaler>& fields) {
-    fields.Optional("scaleSize", &ParticleScaler::scaleSize).Optional("particleSortingOrder", &ParticleScaler::particleSortingOrder);
+    fields.Optional("scaleSize", &ParticleScaler::scaleSize)
+        .Optional("particleSortingOrder", &ParticleScaler::particleSortingOrder);
 }
 
-void ParticleScaler::OnFirstFrame() {
-    bool loops = false;
-    float longest = 0;
+void ParticleScaler::PrepareSystems() {
     for (const Ref<ParticleSystem>& system : Object().GetComponentsInChildren<ParticleSystem>()) {
         system->scalesWithParents = true;
         system->sortingOrder = particleSortingOrder;
+    }
+}
+
+void ParticleScaler::OnFirstFrame() {
+    PrepareSystems();
+    bool loops = false;
+    float longest = 0;
+    for (const Ref<ParticleSystem>& system : Object().GetComponentsInChildren<ParticleSystem>()) {
         loops |= system->loop;
         const float life = system->lifetime.max;
         // The square is the kit's own measure, but it must not cut short a life of less than a second.
@@ -34,7 +41,8 @@ void ParticleScaler::SetParticleSortingOrder(int order) {
 }
 
 void ParticleScaler::ParticleScaleChange() {
-    for (const Ref<ParticleSystem>& system : Object().GetComponentsInChildren<ParticleSystem>(true)) system->SetLocalScale(scaleSize);
+    for (const Ref<ParticleSystem>& system : Object().GetComponentsInChildren<ParticleSystem>(true))
+        system->SetLocalScale(scaleSize);
 }
 
 }  // namespace Brelo::Module::Particle

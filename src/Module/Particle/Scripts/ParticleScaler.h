@@ -10,6 +10,8 @@ public:
     static void Describe(Fields<ParticleScaler>& fields);
     void OnFirstFrame() override;
 
+    // The order and the scaling, as the first frame sets them.
+    void PrepareSystems();
     void SetParticleSortingOrder(int order);
     void ParticleScaleChange();
 

@@ -11,7 +11,8 @@ namespace Brelo::Module::Particle {
 REGISTER_COMPONENT(UIParticleController);
 
 void UIParticleController::Describe(Fields<UIParticleController>& fields) {
-    fields.Required("btnPlay", &UIParticleController::btnPlay).Required("toggleLooping", &UIParticleController::toggleLooping);
+    fields.Required("btnPlay", &UIParticleController::btnPlay)
+        .Required("toggleLooping", &UIParticleController::toggleLooping);
 }
 
 void UIParticleController::OnFirstFrame() {
@@ -33,8 +34,11 @@ void UIParticleController::MakeParticle(const Prefab& prefab) {
     SetControlsOn(bool(prefab));
     if (!prefab) return;
     _particleObj = prefab.Instantiate(Vec2());
-    // The preview plays an effect again and again, so it must not remove itself.
-    for (const Ref<ParticleScaler>& scaler : _particleObj->GetComponentsInChildren<ParticleScaler>()) scaler->SetEnabled(false);
+    // The preview plays an effect again and again, so it must not remove itself; but it must look as in the game.
+    for (const Ref<ParticleScaler>& scaler : _particleObj->GetComponentsInChildren<ParticleScaler>()) {
+        scaler->SetEnabled(false);
+        scaler->PrepareSystems();
+    }
     toggleLooping->SetOn(Systems().at(0)->loop);
     for (const Ref<ParticleSystem>& system : Systems()) system->Stop();
 }

@@ -68,17 +68,17 @@ Form PlacesForm(int home, int list, int banner, int popup, const char* packageFi
 }  // namespace
 
 std::string ServerManager::PackageName() {
-    return Version::kDebugBuild ? "test.brelo.app" : Native::NativeManager::PackageIdentifier();
+    return Version::IsDebugBuild() ? "test.brelo.app" : Native::NativeManager::PackageIdentifier();
 }
 std::string ServerManager::AppVersion() { return Version::Text(); }
 std::string ServerManager::Language() { return LowerName(Locale::Language()); }
 
 std::string ServerManager::BaseAddress() {
     std::string host = Settings::Text("service_host");
-    if (Version::kDebugBuild) host = Settings::Text("debug_service_host", host);
+    if (Version::IsDebugBuild()) host = Settings::Text("debug_service_host", host);
     if (host.empty()) return "";
     const bool namesPort = host.find(':') != std::string::npos && !host.ends_with(']');
-    return "http://" + host + (namesPort ? "" : Version::kDebugBuild ? ":8080" : ":2021");
+    return "http://" + host + (namesPort ? "" : Version::IsDebugBuild() ? ":8080" : ":2021");
 }
 
 std::int64_t ServerManager::CurrentTimeMS() const {
