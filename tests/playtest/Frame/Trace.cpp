@@ -10,6 +10,8 @@ using namespace Engine;
 
 Trace::Trace(const std::filesystem::path& file) : _file(file) {
     if (!_file) throw std::runtime_error("cannot write " + file.string());
+    // Written to the terminal, it stays in order with the log.
+    _file << std::unitbuf;
 }
 
 void Trace::Enter(const std::string& scene) {
