@@ -81,6 +81,8 @@ private:
     Tween _idleIconSeq;
     int _rowIndex = 0;
     std::vector<SIcon> _allIconList = Catalogue();
+    // Stays empty: the patients who are still to come wait in _allIconList.
+    std::vector<SIcon> _remainIconList;
     // In slot order.
     std::vector<Ref<StageIcon>> _initAnimIconList;
     Tween _heartJumpSeq;

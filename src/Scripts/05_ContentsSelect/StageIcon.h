@@ -18,7 +18,8 @@ public:
     static void Describe(Fields<StageIcon>& fields);
     void OnCreate() override;
 
-    void InitIcon(Ref<IconController> controller, Ref<IconRowScroller> rowScroller, SIcon iconData, const std::string& spriteName, bool startScaleOne);
+    void InitIcon(Ref<IconController> controller, Ref<IconRowScroller> rowScroller, SIcon iconData,
+                  const std::string& spriteName, bool startScaleOne);
     void PlayScaleEvent();
     void RefreshColliderScale();
     void SetIconTouchable(bool touchable);
@@ -38,7 +39,7 @@ private:
     void OnDrag();
     void OnRelease(UserInput& input);
     void Choose();
-    Tween ScaleTo(float scale) { return Tweens::Scale(this, scale, 0.2f); }
+    Tween ScaleTo(float scale) { return _scaleTween = Tweens::Scale(this, scale, 0.2f); }
 
     Ref<SpriteRenderer> _iconSr;
     Ref<BoxCollider> _iconCollider2D;
@@ -49,6 +50,7 @@ private:
     bool _isScrolling = false;
     bool _bInitTouch = true;
     Vec2 _scrollTouchInit, _prevTouchInitPos;
+    Tween _scaleTween;
 };
 
 }  // namespace Pomuru_Vetaria::Scripts::_05_ContentsSelect

@@ -13,6 +13,7 @@ void StickerPopup::Describe(Fields<StickerPopup>& fields) {
         .Required("stickerReachTarget", &StickerPopup::stickerReachTarget)
         .Required("tailParticle", &StickerPopup::tailParticle)
         .Required("reachParticlePref", &StickerPopup::reachParticlePref)
+        .Optional("mask", &StickerPopup::mask)
         .Method("OnDarkBackGround", &StickerPopup::OnDarkBackGround);
 }
 

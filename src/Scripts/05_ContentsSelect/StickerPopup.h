@@ -16,6 +16,8 @@ public:
 
     Ref<SpriteRenderer> stickerSR, darkBack;
     Ref<GameObject> stickerBundle, stickerReachTarget;
+    // Optional, and left alone by the popup.
+    Ref<GameObject> mask;
     Ref<LoopParticleOnOff> tailParticle;
     Prefab reachParticlePref;
 

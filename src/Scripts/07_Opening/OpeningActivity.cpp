@@ -58,8 +58,7 @@ Routine OpeningActivity::COpening() {
     co_await Seconds(1.5f);
 
     UISetter::OnMoveToScene("_" + ailment);
-    Tweens::Scale(zoomObject, 1.5f, 1);
-    Tweens::MoveX(zoomObject, -3, 1);
+    _zoomInSeq = Sequence(this).Append(Tweens::Scale(zoomObject, 1.5f, 1)).Join(Tweens::MoveX(zoomObject, -3, 1));
 }
 
 }  // namespace Pomuru_Vetaria::Scripts::_07_Opening

@@ -26,6 +26,7 @@ private:
 
     Ref<AnimationUtil> _animationUtil;
     TrackEntry _track;
+    Tween _zoomInSeq;
 };
 
 }  // namespace Pomuru_Vetaria::Scripts::_07_Opening

@@ -70,6 +70,20 @@ TEST_F(HotTest, OnlyPushingUpSendsTheMedicineAndItFillsTheLowerLineFirst) {
     EXPECT_GT(drip->lineUpSkelAnim->Current().TrackTime(), 0.5f);
 }
 
+TEST_F(HotTest, AHandleCaughtInItsWiggleIsNotLeftBeyondItsGoal) {
+    Open(HotMasterScene::kDrip);
+    const auto drip = Find<_01_HotRinger::InjectionRinger>();
+    const auto handle = drip->stickInput;
+    Find<_01_HotRinger::HotRingerActivity>()->StartInjectionRinger();
+    ASSERT_TRUE(StepUntil([&] { return handle->IsEnabled(); }));
+    const auto goal = handle->GetComponent<DelayStraightMove>()->goalPoint;
+    goal->SetPosition(handle->Position() + Vec2(0, 0.04f));
+    ASSERT_TRUE(StepUntil([&] { return handle->Position().y > goal->Position().y + 0.04f; }));
+    Press(handle->Position());
+    DragTo(handle->Position() + Vec2(0, 0.5f), 20);
+    EXPECT_FALSE(handle->IsEnabled());
+}
+
 TEST_F(HotTest, TheTubFillsOverSeveralPressesAndTheShowerLeavesOnce) {
     Open(HotMasterScene::kBath);
     const auto shower = Find<_02_HotBath::HotShower>();

@@ -30,7 +30,8 @@ void DripPlunger::SetDragGuide(bool initMove) {
 }
 
 void DripPlunger::KillDragGuide() {
-    _dragGuide.Kill();
+    // A wiggle left half done could leave the plunger beyond its goal, where no push would reach it.
+    _dragGuide.Rewind().Kill();
     arrow->SetActive(false);
 }
 
