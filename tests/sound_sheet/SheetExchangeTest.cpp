@@ -40,7 +40,8 @@ TEST_F(SheetExchangeTest, RowsComeBackThroughTheFileAsTheyWentIn) {
         R"({"category1":"","category2":"","type":"Bgm","localize":false,"file_name":"x_1~3","ext":"",)"
         R"("delay":0,"loop":false,"interval":0,"volume":1,"overlap":-1,"key":"tune"})";
     const std::string skipped = R"({"type":"Effect","key":"","delay":""},{"type":"effect","key":"k"})";
-    EXPECT_EQ(Exchange(&GoogleSheetManager::Download, {"{\"datas\":[" + effect + "," + skipped + "," + music + "]}"}), true);
+    EXPECT_EQ(Exchange(&GoogleSheetManager::Download, {"{\"datas\":[" + effect + "," + skipped + "," + music + "]}"}),
+              true);
     EXPECT_EQ(server.Requests().back().target, "/script?sheetName=a%26b%20c&category1=%231&category2=&sheetId=id%2B1");
     EXPECT_TRUE(sheet.data->GetSoundSourceByKey("null")->HasClip());
     EXPECT_EQ(sheet.data->GetSoundSourceByKey("tune")->idx, 1);

@@ -20,7 +20,8 @@ unsigned FeaturesOf(const Command& command) {
     const Batcher::Style& style = command.style;
     unsigned features = 0;
     if (style.texture) features |= command.shrunk ? Shaders::kShrunk : Shaders::kTextured;
-    if (command.maskLayer != Batcher::kNone) features |= style.outsideMask ? Shaders::kOutsideMask : Shaders::kInsideMask;
+    if (command.maskLayer != Batcher::kNone)
+        features |= style.outsideMask ? Shaders::kOutsideMask : Shaders::kInsideMask;
     if (command.target != Batcher::kNone) features |= Shaders::kMaskShape;
     if (style.material && style.material->shader == Shader::Glow) features |= Shaders::kGlow;
     if (style.material && style.material->shader == Shader::Iris) {

@@ -89,7 +89,8 @@ Gl::Program Compile(unsigned features) {
 
     Gl::Program program(glCreateProgram());
     char log[1024] = "";
-    for (const auto& [kind, source] : {std::pair(GL_VERTEX_SHADER, kVertexSource), {GL_FRAGMENT_SHADER, kFragmentSource}}) {
+    for (const auto& [kind, source] :
+         {std::pair(GL_VERTEX_SHADER, kVertexSource), {GL_FRAGMENT_SHADER, kFragmentSource}}) {
         const GLuint shader = glCreateShader(kind);
         const char* parts[] = {header.c_str(), source};
         glShaderSource(shader, 2, parts, nullptr);

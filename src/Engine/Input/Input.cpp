@@ -156,10 +156,10 @@ void PostMouseButton(bool down, Vec2 point) {
 }
 
 void PostRightButton(bool down) {
- Post([=](InputSystem& input) {
- input.mouse.rightHeld = down;
- return true;
- });
+    Post([=](InputSystem& input) {
+        input.mouse.rightHeld = down;
+        return true;
+    });
 }
 
 void PostMouseWheel(Vec2 notches) {

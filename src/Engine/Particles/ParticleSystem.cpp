@@ -37,7 +37,8 @@ void ParticleSystem::Play() {
 }
 
 void ParticleSystem::Stop() {
-    for (const Ref<ParticleSystem>& system : Object().GetComponentsInChildren<ParticleSystem>()) system->_emitting = false;
+    for (const Ref<ParticleSystem>& system : Object().GetComponentsInChildren<ParticleSystem>())
+        system->_emitting = false;
 }
 
 void ParticleSystem::Begin() {
@@ -82,7 +83,8 @@ void ParticleSystem::Emit(float seconds) {
 
 void ParticleSystem::Spawn(Vec2 origin) {
     Affine emitter;
-    if (!followsObject) emitter = Affine::From(origin, Object().Rotation(), scalesWithParents ? Object().Scale() : LocalScale());
+    if (!followsObject)
+        emitter = Affine::From(origin, Object().Rotation(), scalesWithParents ? Object().Scale() : LocalScale());
     const float scale = std::sqrt(std::abs(emitter.Determinant()));
     const Vec2 heading = Rotated({1, 0}, direction + Random::Float(-spread, spread) / 2);
     const Vec2 place = offset + box * Vec2{Random::Float(-0.5f, 0.5f), Random::Float(-0.5f, 0.5f)} +
@@ -110,7 +112,8 @@ void ParticleSystem::Move(float seconds) {
         particle.position += particle.velocity * seconds;
         particle.rotation += particle.spin * seconds;
         if (sway == 0) continue;
-        particle.position.x += sway * particle.scale * seconds * std::sin(particle.swayPhase + particle.age * kSwayRadiansPerSecond);
+        particle.position.x +=
+            sway * particle.scale * seconds * std::sin(particle.swayPhase + particle.age * kSwayRadiansPerSecond);
     }
     std::erase_if(_particles, [](const Particle& particle) { return particle.age >= particle.lifetime; });
 }
@@ -128,7 +131,8 @@ void ParticleSystem::Draw(DrawList& list) {
     const Affine toWorld = ToWorld();
     for (const Particle& particle : _particles) {
         const float share = particle.age / particle.lifetime;
-        const float angle = alignToMotion ? Degrees(std::atan2(particle.velocity.y, particle.velocity.x)) : particle.rotation;
+        const float angle =
+            alignToMotion ? Degrees(std::atan2(particle.velocity.y, particle.velocity.x)) : particle.rotation;
         const Affine pose = Affine::From(particle.position, angle, Vec2(particle.size * sizeOverLife(share)));
         list.AddSprite(*particle.sprite, followsObject ? toWorld * pose : pose,
                        particle.color.WithAlpha(particle.color.a * alphaOverLife(share)));

@@ -15,7 +15,10 @@ struct BezierPath::Segment {
 };
 
 void BezierPath::Anchor::Describe(Fields<Anchor>& fields) {
-    fields.Optional("on", &Anchor::on).Optional("at", &Anchor::at).Optional("in", &Anchor::in).Optional("out", &Anchor::out);
+    fields.Optional("on", &Anchor::on)
+        .Optional("at", &Anchor::at)
+        .Optional("in", &Anchor::in)
+        .Optional("out", &Anchor::out);
 }
 
 void BezierPath::Describe(Fields<BezierPath>& fields) { fields.Required("anchors", &BezierPath::anchors); }

@@ -7,7 +7,9 @@ namespace Engine {
 
 REGISTER_COMPONENT(BoxCollider);
 
-void BoxCollider::Describe(Fields<BoxCollider>& fields) { fields.Base<Collider>().Optional("size", &BoxCollider::size); }
+void BoxCollider::Describe(Fields<BoxCollider>& fields) {
+    fields.Base<Collider>().Optional("size", &BoxCollider::size);
+}
 
 Shape BoxCollider::WorldShape() const {
     const Vec2 half = size / 2.0f;

@@ -34,7 +34,8 @@ void Contacts::Step(Phase phase) {
     if (phase != Phase::Contacts) return;
     const std::vector<Pair> overlaps = FindOverlaps();
     EndWhere([&](const Pair& old) {
-        return std::ranges::none_of(overlaps, [&](const Pair& now) { return now.Joins(old.a.collider, old.b.collider); });
+        return std::ranges::none_of(overlaps,
+                                    [&](const Pair& now) { return now.Joins(old.a.collider, old.b.collider); });
     });
     for (const Pair& pair : overlaps) {
         if (!pair.IsOn()) continue;

@@ -7,7 +7,8 @@
 
 namespace Engine {
 
-// Knows the running colliders, finds their overlaps at each contact step and calls the hooks. Game code has no need of it.
+// Knows the running colliders, finds their overlaps at each contact step and calls the hooks. Game code has no need of
+// it.
 class Contacts : public System {
 public:
     void Add(Collider& collider) { _colliders.push_back(collider); }

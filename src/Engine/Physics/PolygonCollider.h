@@ -5,8 +5,8 @@
 
 namespace Engine {
 
-// Closed paths, concave or not. Scene data gives `points` for one path, `paths` for several, or `sprite` for the outline
-// of a picture.
+// Closed paths, concave or not. Scene data gives `points` for one path, `paths` for several, or `sprite` for the
+// outline of a picture.
 class PolygonCollider : public Collider {
 public:
     static void Describe(Fields<PolygonCollider>& fields);

@@ -31,7 +31,8 @@ const std::string& ActiveName();
 // The scene replaces the present one at the start of the next frame. One that is missing or broken is logged, and the
 // present one stays.
 SceneLoad Load(const std::string& name);
-// Reads the scene in the background and holds it until AllowActivation. beforeActivation is the old scene's last moment.
+// Reads the scene in the background and holds it until AllowActivation. beforeActivation is the old scene's last
+// moment.
 SceneLoad LoadHeld(const std::string& name, Action beforeActivation = {});
 // Replaces the scene at once; only for use between frames. Throws on broken content.
 void Open(const std::string& name, const DataNode& scene);

@@ -26,7 +26,8 @@ struct Typesetter {
         pango_context_set_round_glyph_positions(context.get(), false);
     }
 
-    LibraryHandle<PangoContext, g_object_unref> context{pango_font_map_create_context(pango_cairo_font_map_get_default())};
+    LibraryHandle<PangoContext, g_object_unref> context{
+        pango_font_map_create_context(pango_cairo_font_map_get_default())};
 };
 
 int Units(float pixels) { return pango_units_from_double(std::clamp(pixels, -kWidestLine, kWidestLine)); }
@@ -89,7 +90,8 @@ TextLayout::TextLayout(const Source& source) : _lines(std::make_unique<Lines>())
     pango_layout_set_font_description(layout, font.get());
 
     const LibraryHandle<PangoAttrList, pango_attr_list_unref> attributes(pango_attr_list_new());
-    pango_attr_list_insert(attributes.get(), pango_attr_language_new(pango_language_from_string(source.language.c_str())));
+    pango_attr_list_insert(attributes.get(),
+                           pango_attr_language_new(pango_language_from_string(source.language.c_str())));
     pango_attr_list_insert(attributes.get(), pango_attr_insert_hyphens_new(false));
     for (const RichText::Span& span : _text.spans) AddSpan(attributes.get(), span);
     pango_layout_set_attributes(layout, attributes.get());
@@ -130,7 +132,8 @@ std::optional<std::string> TextLayout::LinkAt(Vec2 point) const {
     int byte = 0;
     if (!pango_layout_xy_to_index(_lines->layout.get(), Units(point.x), Units(point.y), &byte, nullptr)) return {};
     for (const RichText::Span& span : _text.spans) {
-        if (span.style == RichText::Style::Link && span.begin <= size_t(byte) && size_t(byte) < span.end) return span.link;
+        if (span.style == RichText::Style::Link && span.begin <= size_t(byte) && size_t(byte) < span.end)
+            return span.link;
     }
     return {};
 }

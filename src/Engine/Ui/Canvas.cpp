@@ -20,11 +20,16 @@ struct Element {
         for (const auto& owned : object.Components()) {
             Component* component = owned.get();
             if (!component->IsRunning() || typeid(*component) == typeid(RectTransform)) continue;
-            if (auto* found = dynamic_cast<Graphic*>(component)) graphic = found;
-            else if (auto* found = dynamic_cast<Canvas*>(component)) canvas = found;
-            else if (auto* found = dynamic_cast<Renderer*>(component)) renderer = found;
-            else if (auto* found = dynamic_cast<CanvasGroup*>(component)) group = found;
-            else if (auto* found = dynamic_cast<Mask*>(component)) mask = found;
+            if (auto* found = dynamic_cast<Graphic*>(component))
+                graphic = found;
+            else if (auto* found = dynamic_cast<Canvas*>(component))
+                canvas = found;
+            else if (auto* found = dynamic_cast<Renderer*>(component))
+                renderer = found;
+            else if (auto* found = dynamic_cast<CanvasGroup*>(component))
+                group = found;
+            else if (auto* found = dynamic_cast<Mask*>(component))
+                mask = found;
         }
     }
 

@@ -82,7 +82,8 @@ void EventSystem::FollowIdleMouse() {
     const float notches = Input::GetMouse().wheel.y;
     if (!hit || notches == 0) return;
     const auto scrollsDown = [](const ScrollView& view) { return view.vertical; };
-    if (GameObject* view = Nearest<ScrollView>(&hit->Object(), scrollsDown)) view->GetComponent<ScrollView>()->Wheel(notches);
+    if (GameObject* view = Nearest<ScrollView>(&hit->Object(), scrollsDown))
+        view->GetComponent<ScrollView>()->Wheel(notches);
 }
 
 void EventSystem::Follow(const Touch& touch) {

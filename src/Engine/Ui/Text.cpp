@@ -22,7 +22,7 @@ const char* PlayerLanguage() {
     }
 }
 
-}
+}  // namespace
 
 REGISTER_COMPONENT(Text);
 
@@ -152,7 +152,9 @@ void Text::Draw(DrawList& list) {
         .thicken = GetFont().thicken * _shownSize,
         .outline = outline,
         .outlineColor = outlineColor,
-        .density = std::round(canvasDensity * std::max(1.0f, std::ceil(density / canvasDensity / kMostStretch)) * 4096) / 4096};
+        .density =
+            std::round(canvasDensity * std::max(1.0f, std::ceil(density / canvasDensity / kMostStretch)) * 4096) /
+            4096};
     if (!(ink.density > 0)) return;
     if (!_texture || ink != _ink) {
         TextLayout::Picture picture = _lines->Rasterise(ink);

@@ -53,12 +53,15 @@ void CameraAutoAspect::SetCameraSize(Vec2 safetyArea) {
     _camera->orthographicSize = _cameraOrthograpicSize;
 }
 
-Vec2 CameraAutoAspect::GetRealGameSize() const { return WithoutBars({_cameraOrthograpicSizeWidth, _cameraOrthograpicSize}); }
+Vec2 CameraAutoAspect::GetRealGameSize() const {
+    return WithoutBars({_cameraOrthograpicSizeWidth, _cameraOrthograpicSize});
+}
 
 Vec2 CameraAutoAspect::GetRealGameResolution() { return WithoutBars(Screen::Size()); }
 
 void CameraAutoAspect::SetViewportRect(Vec2 gameSize) {
-    _camera->viewport = Rect::Around({0.5f, 0.5f}, gameSize / Vec2(_cameraOrthograpicSizeWidth, _cameraOrthograpicSize));
+    _camera->viewport =
+        Rect::Around({0.5f, 0.5f}, gameSize / Vec2(_cameraOrthograpicSizeWidth, _cameraOrthograpicSize));
     if (Screen::Aspect() <= ResolutionManager::MIN_ASPECT) {
         _camera->orthographicSize = HalfInUnits(_deviceSafetyArea).x / ResolutionManager::MIN_ASPECT;
     }

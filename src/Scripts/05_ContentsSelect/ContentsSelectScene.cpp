@@ -43,7 +43,8 @@ void ContentsSelectScene::OnDisable() {
 
 Routine ContentsSelectScene::CEnter() {
     SetTouchBlock(true);
-    for (int id = 0; id < Brelo::Module::StickerBook::StickerResourceData::kStarterCount; ++id) stickerDataManager->Acquire(id);
+    for (int id = 0; id < Brelo::Module::StickerBook::StickerResourceData::kStarterCount; ++id)
+        stickerDataManager->Acquire(id);
     HideBannerAds();
     GameData::Instance().AutoChangeChar();
     PlaySound("bgm_contents");
@@ -64,7 +65,8 @@ Routine ContentsSelectScene::CEnter() {
 
 void ContentsSelectScene::OnUpdate() {
     const std::vector<Touch>& pointers = Engine::Input::Pointers();
-    if (pointers.empty() || pointers[0].phase != TouchPhase::Began || EventSystem::IsOverUi(pointers[0].position)) return;
+    if (pointers.empty() || pointers[0].phase != TouchPhase::Began || EventSystem::IsOverUi(pointers[0].position))
+        return;
     touchParticlePref.Instantiate(CommonUtil::GetInputWorldPosition());
 }
 

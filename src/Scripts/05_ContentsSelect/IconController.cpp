@@ -77,7 +77,8 @@ Ref<StageIcon> IconController::SpawnIcon(int indexX, int indexY, std::vector<SIc
     const Ref<IconRowScroller> column = rowScrollerList.at(indexX);
     const Vec2 place(_spawnPosX.at(indexX), _spawnPosY.at(indexY));
     const Ref<StageIcon> icon = iconPref.Instantiate(place, column->Object().Child(0)).GetComponent<StageIcon>();
-    const std::string spriteName = fmt::format(_iconNameBase, LowerName(patient.activityKind), LowerName(patient.animalKind), LowerName(patient.color));
+    const std::string spriteName = fmt::format(_iconNameBase, LowerName(patient.activityKind),
+                                               LowerName(patient.animalKind), LowerName(patient.color));
     icon->InitIcon(this, column, patient, spriteName, startScaleOne);
     iconDataList.erase(iconDataList.begin());
     return icon;
@@ -114,7 +115,11 @@ void IconController::ActiveMonitorIcon(bool active) {
 
 void IconController::SetIdleScrolling() {
     _idleIconSeq.Kill();
-    _idleIconSeq = Sequence(this).AppendInterval(5).AppendCallback(this, &IconController::ScrollNextColumn).SetLoops(kEndless).Pause();
+    _idleIconSeq = Sequence(this)
+                       .AppendInterval(5)
+                       .AppendCallback(this, &IconController::ScrollNextColumn)
+                       .SetLoops(kEndless)
+                       .Pause();
 }
 
 void IconController::ScrollNextColumn() {
@@ -155,11 +160,13 @@ void IconController::OnTestPatientChosen(int option) {
 }
 
 std::string IconController::MakeTranslateList(SIcon iconData) {
-    static constexpr std::array kActivities{"피부", "눈", "치아", "감기", "귀", "열사병", "식모증", "분만", "뼈", "소화기", "호텔링"};
+    static constexpr std::array kActivities{"피부",   "눈",   "치아", "감기",   "귀",    "열사병",
+                                            "식모증", "분만", "뼈",   "소화기", "호텔링"};
     static constexpr std::array kAnimals{"앵무새", "레브라도", "푸들", "페르시안", "쇼테어", "토끼", "도마뱀"};
     static constexpr std::array kColors{"파랑", "초록", "갈색", "노랑", "회색", "흰색", "혼합"};
     return fmt::format("{}_{}_{}", kActivities.at(static_cast<size_t>(iconData.activityKind)),
-                       kAnimals.at(static_cast<size_t>(iconData.animalKind)), kColors.at(static_cast<size_t>(iconData.color)));
+                       kAnimals.at(static_cast<size_t>(iconData.animalKind)),
+                       kColors.at(static_cast<size_t>(iconData.color)));
 }
 
 }  // namespace Pomuru_Vetaria::Scripts::_05_ContentsSelect

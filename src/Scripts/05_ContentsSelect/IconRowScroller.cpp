@@ -10,7 +10,9 @@ REGISTER_COMPONENT(IconRowScroller);
 
 constexpr auto kRollSound = "contents_display_change";
 
-void IconRowScroller::Describe(Fields<IconRowScroller>& fields) { fields.Required("myIndex", &IconRowScroller::myIndex); }
+void IconRowScroller::Describe(Fields<IconRowScroller>& fields) {
+    fields.Required("myIndex", &IconRowScroller::myIndex);
+}
 
 void IconRowScroller::OnCreate() {
     _iconParent = Object().Child(0);
@@ -38,7 +40,8 @@ void IconRowScroller::AddIcon(Ref<StageIcon> icon, int addIndex) {
 }
 
 void IconRowScroller::SetIconsTouchable(bool touchable) {
-    for (int i = 0; i < std::ssize(_iconList); ++i) _iconList[i]->SetIconTouchable(touchable && i != kTop && i != kBottom);
+    for (int i = 0; i < std::ssize(_iconList); ++i)
+        _iconList[i]->SetIconTouchable(touchable && i != kTop && i != kBottom);
 }
 
 void IconRowScroller::ActiveDrag(bool active) {
@@ -65,7 +68,10 @@ void IconRowScroller::OnReleaseScroller(UserInput&) {
 void IconRowScroller::ReturnIcon() {
     constexpr float kUnitsPerSecond = 4;
     SetIconsTouchable(false);
-    Tweens::LocalMoveY(_iconParent, 0, kUnitsPerSecond).BySpeed().SetEase(Ease::OutBack).OnComplete(this, &IconRowScroller::EndSwipe);
+    Tweens::LocalMoveY(_iconParent, 0, kUnitsPerSecond)
+        .BySpeed()
+        .SetEase(Ease::OutBack)
+        .OnComplete(this, &IconRowScroller::EndSwipe);
 }
 
 void IconRowScroller::MoveIcon(bool bUp) {
@@ -74,11 +80,13 @@ void IconRowScroller::MoveIcon(bool bUp) {
     Tweens::Kill(_iconParent);
     SetIconsTouchable(false);
     PlaySound(kRollSound);
-    Tweens::LocalMoveY(_iconParent, bUp ? kSlotHeight : -kSlotHeight, _scrollDuration - 0.2f).SetEase(Ease::OutBack).OnComplete(this, [this, bUp] {
-        ResetToIconParent(bUp);
-        ActiveInput(true);
-        EndSwipe();
-    });
+    Tweens::LocalMoveY(_iconParent, bUp ? kSlotHeight : -kSlotHeight, _scrollDuration - 0.2f)
+        .SetEase(Ease::OutBack)
+        .OnComplete(this, [this, bUp] {
+            ResetToIconParent(bUp);
+            ActiveInput(true);
+            EndSwipe();
+        });
 }
 
 void IconRowScroller::EndSwipe() {
@@ -89,7 +97,8 @@ void IconRowScroller::EndSwipe() {
 
 void IconRowScroller::ResetToIconParent(bool isUp) {
     _iconParent->SetLocalPosition({});
-    for (const Ref<StageIcon>& icon : _iconList) icon->SetPosition(icon->Position() + Vec2(0, isUp ? kSlotHeight : -kSlotHeight));
+    for (const Ref<StageIcon>& icon : _iconList)
+        icon->SetPosition(icon->Position() + Vec2(0, isUp ? kSlotHeight : -kSlotHeight));
     Replace(isUp ? kTop : kBottom, isUp)->Object().Destroy();
 }
 
@@ -103,7 +112,8 @@ Ref<StageIcon> IconRowScroller::Replace(int index, bool isUp) {
 Tween IconRowScroller::RiseFrom(int index) {
     const Tween rise = Sequence(this);
     for (int i = index; i < std::ssize(_iconList); ++i) {
-        rise.Insert(0, Tweens::MoveY(_iconList[i], _iconList[i]->Position().y + kSlotHeight, _scrollDuration).SetEase(Ease::OutBack));
+        rise.Insert(0, Tweens::MoveY(_iconList[i], _iconList[i]->Position().y + kSlotHeight, _scrollDuration)
+                           .SetEase(Ease::OutBack));
     }
     return rise;
 }

@@ -14,7 +14,8 @@ public:
     void OnCreate() override;
     void OnFirstFrame() override { StartRoutine(COpening()); }
 
-    // The hand-overs, in the order of play. A step calls a routine's starter, so that the routine outlives the step's tool.
+    // The hand-overs, in the order of play. A step calls a routine's starter, so that the routine outlives the step's
+    // tool.
     void ReadyCoverCream();
     Routine CReadyFindFlea();
     void EndCoverCream() { StartRoutine(CReadyFindFlea()); }

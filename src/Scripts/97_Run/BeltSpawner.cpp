@@ -7,7 +7,8 @@ REGISTER_COMPONENT(BeltSpawner);
 void BeltSpawner::Describe(Fields<BeltSpawner>& fields) { REQUIRED_FIELDS(beltPref, footSpawner); }
 
 void BeltSpawner::InitSpawnBelt() {
-    for (int i = 0; i < _initSpawnCnt; ++i) _beltList.push_back(beltPref.Instantiate(Position() + Vec2(i * _interval, 0), this));
+    for (int i = 0; i < _initSpawnCnt; ++i)
+        _beltList.push_back(beltPref.Instantiate(Position() + Vec2(i * _interval, 0), this));
 }
 
 void BeltSpawner::OnUpdate() {

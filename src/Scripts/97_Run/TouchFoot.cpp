@@ -23,7 +23,8 @@ void TouchFoot::OnUpdate() {
     if (_footSpawner->bEnd) return Burst();
     if (Position().x >= _destroyX) return Object().Destroy();
     SetPosition(Position() + kRight * _footSpawner->speedValue * Time::Delta());
-    if (_playGuide) _footSr->material.SetFloat("_Intensity", std::abs(std::remainder(kGlowPerSecond * Time::Now(), 2 * kFullGlow)));
+    if (_playGuide)
+        _footSr->material.SetFloat("_Intensity", std::abs(std::remainder(kGlowPerSecond * Time::Now(), 2 * kFullGlow)));
 }
 
 void TouchFoot::PlayTouchGuide() {

@@ -6,7 +6,8 @@ namespace {
 std::map<std::string, Asset<RigData>> LoadRigs(std::string_view pose) {
     std::map<std::string, Asset<RigData>> rigs;
     for (const char* animal : {"labrador", "poodle", "parrot"}) {
-        rigs[animal] = LoadAsset<RigData>(fmt::format("Design/spine_export/common05_surgery_hospitalize/{}_{}_SkeletonData", pose, animal));
+        rigs[animal] = LoadAsset<RigData>(
+            fmt::format("Design/spine_export/common05_surgery_hospitalize/{}_{}_SkeletonData", pose, animal));
     }
     return rigs;
 }
@@ -25,16 +26,20 @@ void HospitalizeMasterScene::InitializeHospitalizeAniamlSkeletonAnimation(Skelet
     ActivityBase::InitializeSkeletonAnimation(skeleton, GetHospitalizeAnimalDataAsset(), ForPatient("{0}_{1}"), order);
 }
 
-void HospitalizeMasterScene::InitializeHospitalizeAniamlSkeletonAnimation(Skeleton skeleton, BoneFollowers& skelUtility, int order) const {
+void HospitalizeMasterScene::InitializeHospitalizeAniamlSkeletonAnimation(Skeleton skeleton, BoneFollowers& skelUtility,
+                                                                          int order) const {
     InitializeHospitalizeAniamlSkeletonAnimation(skeleton, order);
     skelUtility = skeleton->Followers();
 }
 
 void HospitalizeMasterScene::InitializeHospitalizePopupAnimalSkeletonAnimation(Skeleton skeleton, int order) const {
-    ActivityBase::InitializeSkeletonAnimation(skeleton, GetHospitalizePopupAnimalDataAsset(), ForPatient("popup_{0}_{1}"), order);
+    ActivityBase::InitializeSkeletonAnimation(skeleton, GetHospitalizePopupAnimalDataAsset(),
+                                              ForPatient("popup_{0}_{1}"), order);
 }
 
-void HospitalizeMasterScene::InitializeHospitalizePopupAnimalSkeletonAnimation(Skeleton skeleton, BoneFollowers& skelUtility, int order) const {
+void HospitalizeMasterScene::InitializeHospitalizePopupAnimalSkeletonAnimation(Skeleton skeleton,
+                                                                               BoneFollowers& skelUtility,
+                                                                               int order) const {
     InitializeHospitalizePopupAnimalSkeletonAnimation(skeleton, order);
     skelUtility = skeleton->Followers();
 }

@@ -12,7 +12,8 @@ namespace Pomuru_Vetaria::Scripts::_99_Cure {
 REGISTER_COMPONENT(CureActingBundle);
 
 void CureActingBundle::Describe(Fields<CureActingBundle>& fields) {
-    REQUIRED_FIELDS(activityBase, zoomObject, cureAtlas, cureAnimalSkelAnim, syringeGuideObject, injectionPopup, syringeReady, rumiTalkSkelAnim, supportHand, particleList);
+    REQUIRED_FIELDS(activityBase, zoomObject, cureAtlas, cureAnimalSkelAnim, syringeGuideObject, injectionPopup,
+                    syringeReady, rumiTalkSkelAnim, supportHand, particleList);
     OPTIONAL_FIELDS(decoSrs, endParticle, rumiTalkBallonAppear, rumiBallonTalk);
 }
 

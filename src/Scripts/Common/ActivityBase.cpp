@@ -23,7 +23,8 @@ void ActivityBase::InitializeCharSkeletonAnimation(Ref<SkeletonAnimation> charSk
     InitializeSkeletonAnimation(charSkelAnim, GameData::Instance().GetCharDataAsset(), "", order);
 }
 
-void ActivityBase::InitializeSkeletonAnimation(Ref<SkeletonAnimation> skelAnim, Asset<RigData> asset, const std::string& skinName, int order) {
+void ActivityBase::InitializeSkeletonAnimation(Ref<SkeletonAnimation> skelAnim, Asset<RigData> asset,
+                                               const std::string& skinName, int order) {
     skelAnim->Initialize(std::move(asset), skinName.empty() ? skelAnim->skin : skinName);
     skelAnim->sortingOrder = order;
 }

@@ -20,7 +20,8 @@ public:
     // Makes the skeleton today's receptionist.
     static void InitializeCharSkeletonAnimation(Ref<SkeletonAnimation> charSkelAnim, int order = 0);
     // The empty skin name keeps the skeleton's own.
-    static void InitializeSkeletonAnimation(Ref<SkeletonAnimation> skelAnim, Asset<RigData> asset, const std::string& skinName = "", int order = 0);
+    static void InitializeSkeletonAnimation(Ref<SkeletonAnimation> skelAnim, Asset<RigData> asset,
+                                            const std::string& skinName = "", int order = 0);
 
     std::vector<Ref<SpriteRenderer>> decoSr;
     Asset<Atlas> activityAtlas;

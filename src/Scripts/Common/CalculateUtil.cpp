@@ -4,6 +4,8 @@
 
 namespace Scripts::Common {
 
-void CalculateUtil::MakeRandomIntList(std::vector<int>& randList, int num) { randList = CommonUtil::GetRandomArray(num, 0, num); }
+void CalculateUtil::MakeRandomIntList(std::vector<int>& randList, int num) {
+    randList = CommonUtil::GetRandomArray(num, 0, num);
+}
 
 }  // namespace Scripts::Common

@@ -7,7 +7,9 @@ namespace Scripts::Common {
 namespace CalculateUtil {
 
 // The direction from one point to the other, from -180 to 180.
-inline float GetAngleTwoPointDegree(Vec2 pos1, Vec2 pos2) { return Degrees(std::atan2(pos2.y - pos1.y, pos2.x - pos1.x)); }
+inline float GetAngleTwoPointDegree(Vec2 pos1, Vec2 pos2) {
+    return Degrees(std::atan2(pos2.y - pos1.y, pos2.x - pos1.x));
+}
 
 // Replaces the list with 0 to num - 1 in random order.
 void MakeRandomIntList(std::vector<int>& randList, int num);

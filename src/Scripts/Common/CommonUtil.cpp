@@ -27,7 +27,9 @@ Ref<Camera> CommonUtil::MainCamera() {
 }
 
 Vec2 CommonUtil::GetInputWorldPosition() { return MainCamera()->ScreenToWorld(Engine::Input::PointerPosition()); }
-Vec2 CommonUtil::GetInputWorldPosition(const Camera& cam) { return cam.ScreenToWorld(Engine::Input::GetMouse().position); }
+Vec2 CommonUtil::GetInputWorldPosition(const Camera& cam) {
+    return cam.ScreenToWorld(Engine::Input::GetMouse().position);
+}
 
 Vec2 CommonUtil::GetTouchLocalPosition(ObjectRef parent, Vec2 addPosition) {
     return parent->ToLocal(GetInputWorldPosition() + addPosition);
@@ -56,7 +58,8 @@ Asset<Texture> CommonUtil::GetClone(const Texture& t, bool) { return Texture::Fr
 
 Asset<Texture> CommonUtil::GetClone2(const Texture& t, bool) {
     Image image = ReadAll(t);
-    std::ranges::replace_if(image.pixels, [](Pixel pixel) { return pixel.a == 0; }, Pixel{});
+    std::ranges::replace_if(
+        image.pixels, [](Pixel pixel) { return pixel.a == 0; }, Pixel{});
     return Texture::FromImage(std::move(image));
 }
 

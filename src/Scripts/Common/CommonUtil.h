@@ -17,7 +17,8 @@ public:
     static constexpr int RESOLUTION_WIDTH = 1280;
     static constexpr int RESOLUTION_HEIGHT = 720;
 
-    // Unlike Component::After this goes on while the caller is switched off; it is dropped when the caller is destroyed.
+    // Unlike Component::After this goes on while the caller is switched off; it is dropped when the caller is
+    // destroyed.
     static RoutineHandle DelayCallback(float delay, Action cb);
     static RoutineHandle DelayCallback(float delay, const auto& owner, auto function) {
         return DelayCallback(delay, {owner, std::move(function)});
@@ -61,7 +62,9 @@ public:
     static Asset<Texture> GetClone2(const Texture& t, bool applyImmediately);
     static void CopyTexture(const Texture& source, PixelRect sourceRect, Texture& destination);
     static Asset<Texture> ResizeTexture(const Texture& source, Vec2 size);
-    static Asset<Sprite> ToSprite(Asset<Texture> t, int pixelsPerUnit) { return Sprite::FromTexture(std::move(t), pixelsPerUnit); }
+    static Asset<Sprite> ToSprite(Asset<Texture> t, int pixelsPerUnit) {
+        return Sprite::FromTexture(std::move(t), pixelsPerUnit);
+    }
 
     // Shows the box's edges for that many seconds, or for a frame.
     static void DrawBounds(Rect b, float delay = 0);

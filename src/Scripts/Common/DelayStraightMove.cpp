@@ -9,7 +9,8 @@ REGISTER_COMPONENT(DelayStraightMove);
 void DelayStraightMove::Describe(Fields<DelayStraightMove>& fields) {
     using Self = DelayStraightMove;
     fields.Required("goalPoint", &Self::goalPoint).Optional("onReach", &Self::onReach);
-    fields.Optional("completeRemainDistance", &Self::completeRemainDistance).Optional("dragDelayRatio", &Self::dragDelayRatio);
+    fields.Optional("completeRemainDistance", &Self::completeRemainDistance)
+        .Optional("dragDelayRatio", &Self::dragDelayRatio);
 }
 
 void DelayStraightMove::SetDistance(Vec2 start, Vec2 end) {

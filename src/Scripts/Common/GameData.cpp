@@ -36,7 +36,8 @@ void GameData::OnCreate() {
     std::ranges::sort(_charNameList);
     for (const std::string& name : _charNameList) _charDataAssetList.push_back(LoadRig("00_common/", name));
 
-    for (const std::string name : {"labrador", "lizard", "parrot", "persian", "poodle", "rabbit", "shorthair", "baby"}) {
+    for (const std::string name :
+         {"labrador", "lizard", "parrot", "persian", "poodle", "rabbit", "shorthair", "baby"}) {
         _animalDataAssetDict[name] = LoadRig("00_common/", name);
         _cureAnimalDataAssetDict[name] = LoadRig("common04_cure/cure_", name);
         if (name != "baby") _hotelAnimalDataAssetDict[name] = LoadRig("game11_hotel/", name);
@@ -98,7 +99,8 @@ void GameData::InitializeAnimalSkeletonAnimation(Skeleton animalSkeletonAnim, in
     Dress(animalSkeletonAnim, GetAnimalDataAsset(), order);
 }
 
-void GameData::InitializeAnimalSkeletonAnimation(Skeleton animalSkeletonAnim, BoneFollowers& skelUtility, int order, bool flipX) const {
+void GameData::InitializeAnimalSkeletonAnimation(Skeleton animalSkeletonAnim, BoneFollowers& skelUtility, int order,
+                                                 bool flipX) const {
     InitializeAnimalSkeletonAnimation(animalSkeletonAnim, order, flipX);
     skelUtility = animalSkeletonAnim->Followers();
 }
@@ -107,7 +109,8 @@ void GameData::InitializeCureAnimalSkeletonAnimation(Skeleton animalSkeletonAnim
     Dress(animalSkeletonAnim, GetCureAnimalDataAsset(), order);
 }
 
-void GameData::InitializeCureAnimalSkeletonAnimation(Skeleton animalSkeletonAnim, BoneFollowers& skelUtility, int order) const {
+void GameData::InitializeCureAnimalSkeletonAnimation(Skeleton animalSkeletonAnim, BoneFollowers& skelUtility,
+                                                     int order) const {
     InitializeCureAnimalSkeletonAnimation(animalSkeletonAnim, order);
     skelUtility = animalSkeletonAnim->Followers();
 }
@@ -116,7 +119,8 @@ void GameData::InitializeSurgeryAnimalSkeletonAnimation(Skeleton animalSkeletonA
     Dress(animalSkeletonAnim, GetSurgeryAnimalDataAsset(), order);
 }
 
-void GameData::InitializeSurgeryAnimalSkeletonAnimation(Skeleton animalSkeletonAnim, BoneFollowers& skelUtility, int order) const {
+void GameData::InitializeSurgeryAnimalSkeletonAnimation(Skeleton animalSkeletonAnim, BoneFollowers& skelUtility,
+                                                        int order) const {
     InitializeSurgeryAnimalSkeletonAnimation(animalSkeletonAnim, order);
     skelUtility = animalSkeletonAnim->Followers();
 }
@@ -125,13 +129,15 @@ void GameData::InitializeHotelAnimalSkeletonAnimation(Skeleton animalSkeletonAni
     Dress(animalSkeletonAnim, GetHotelAnimalDataAsset(), order);
 }
 
-void GameData::InitializeHotelAnimalSkeletonAnimation(Skeleton animalSkeletonAnim, BoneFollowers& skelUtility, int order) const {
+void GameData::InitializeHotelAnimalSkeletonAnimation(Skeleton animalSkeletonAnim, BoneFollowers& skelUtility,
+                                                      int order) const {
     InitializeHotelAnimalSkeletonAnimation(animalSkeletonAnim, order);
     skelUtility = animalSkeletonAnim->Followers();
 }
 
 Ref<BoneFollower> GameData::FindCureAnimalBone(const BoneFollowers& bones, std::string_view boneName) {
-    const auto found = std::ranges::find_if(bones, [&](const Ref<BoneFollower>& bone) { return bone->boneName == boneName; });
+    const auto found =
+        std::ranges::find_if(bones, [&](const Ref<BoneFollower>& bone) { return bone->boneName == boneName; });
     return found == bones.end() ? nullptr : *found;
 }
 
@@ -165,7 +171,8 @@ int GameData::GetStickerRewardIndex() {
 
 int GameData::GetNotAnimalBaseIndex() {
     const bool begun = Preferences::HasKey(NOTANIMAL_REWARD_BASEINDEX);
-    const std::int64_t next = begun ? std::int64_t{Preferences::GetInt(NOTANIMAL_REWARD_BASEINDEX)} + 1 : _notAnimalRewardBaseIndex;
+    const std::int64_t next =
+        begun ? std::int64_t{Preferences::GetInt(NOTANIMAL_REWARD_BASEINDEX)} + 1 : _notAnimalRewardBaseIndex;
     if (next == kFirstReward || next < 0 || next > kLastSticker) return -1;
     Preferences::SetInt(NOTANIMAL_REWARD_BASEINDEX, next);
     return next;

@@ -68,14 +68,19 @@ public:
     // Dress a skeleton as the patient. The forms with skelUtility also give each bone a follower.
     using Skeleton = Ref<SkeletonAnimation>;
     static constexpr int kPatientOrder = 2;
-    void InitializeAnimalSkeletonAnimation(Skeleton animalSkeletonAnim, int order = kPatientOrder, bool flipX = false) const;
-    void InitializeAnimalSkeletonAnimation(Skeleton animalSkeletonAnim, BoneFollowers& skelUtility, int order = kPatientOrder, bool flipX = false) const;
+    void InitializeAnimalSkeletonAnimation(Skeleton animalSkeletonAnim, int order = kPatientOrder,
+                                           bool flipX = false) const;
+    void InitializeAnimalSkeletonAnimation(Skeleton animalSkeletonAnim, BoneFollowers& skelUtility,
+                                           int order = kPatientOrder, bool flipX = false) const;
     void InitializeCureAnimalSkeletonAnimation(Skeleton animalSkeletonAnim, int order = kPatientOrder) const;
-    void InitializeCureAnimalSkeletonAnimation(Skeleton animalSkeletonAnim, BoneFollowers& skelUtility, int order = kPatientOrder) const;
+    void InitializeCureAnimalSkeletonAnimation(Skeleton animalSkeletonAnim, BoneFollowers& skelUtility,
+                                               int order = kPatientOrder) const;
     void InitializeSurgeryAnimalSkeletonAnimation(Skeleton animalSkeletonAnim, int order = kPatientOrder) const;
-    void InitializeSurgeryAnimalSkeletonAnimation(Skeleton animalSkeletonAnim, BoneFollowers& skelUtility, int order = kPatientOrder) const;
+    void InitializeSurgeryAnimalSkeletonAnimation(Skeleton animalSkeletonAnim, BoneFollowers& skelUtility,
+                                                  int order = kPatientOrder) const;
     void InitializeHotelAnimalSkeletonAnimation(Skeleton animalSkeletonAnim, int order = kPatientOrder) const;
-    void InitializeHotelAnimalSkeletonAnimation(Skeleton animalSkeletonAnim, BoneFollowers& skelUtility, int order = kPatientOrder) const;
+    void InitializeHotelAnimalSkeletonAnimation(Skeleton animalSkeletonAnim, BoneFollowers& skelUtility,
+                                                int order = kPatientOrder) const;
     static Ref<BoneFollower> FindCureAnimalBone(const BoneFollowers& bones, std::string_view boneName);
 
     // Each is true the first time ever.

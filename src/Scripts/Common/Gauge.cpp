@@ -29,7 +29,8 @@ void Gauge::Describe(Fields<Gauge>& fields) {
     fields.Optional("gaugeMax", &Gauge::gaugeMax).Optional("minGaugeSortingOrder", &Gauge::minGaugeSortingOrder);
     fields.Optional("subOffIcon", &Gauge::subOffIcon).Optional("subOffIconBack", &Gauge::subOffIconBack);
     fields.Optional("subOnIcon", &Gauge::subOnIcon).Optional("subOnIconBack", &Gauge::subOnIconBack);
-    fields.Optional("subIconCountPosition", &Gauge::subIconCountPosition).Optional("particlePref", &Gauge::particlePref);
+    fields.Optional("subIconCountPosition", &Gauge::subIconCountPosition)
+        .Optional("particlePref", &Gauge::particlePref);
     fields.Optional("gaugeInSoundKey", &Gauge::gaugeInSoundKey).Optional("gaugeOutSoundKey", &Gauge::gaugeOutSoundKey);
 }
 
@@ -56,9 +57,11 @@ void Gauge::OnFirstFrame() {
     }
 }
 
-Ref<SpriteRenderer> Gauge::AddSubIcon(std::string_view name, size_t index, const Asset<Sprite>& sprite, int order, bool shown) {
+Ref<SpriteRenderer> Gauge::AddSubIcon(std::string_view name, size_t index, const Asset<Sprite>& sprite, int order,
+                                      bool shown) {
     const float count = subIconCountPosition[index];
-    SpriteRenderer& icon = GameObject::Create(fmt::format("{}{}", name, index), &Object()).AddComponent<SpriteRenderer>();
+    SpriteRenderer& icon =
+        GameObject::Create(fmt::format("{}{}", name, index), &Object()).AddComponent<SpriteRenderer>();
     icon.sprite = sprite;
     icon.sortingOrder = minGaugeSortingOrder + order;
     icon.SetLocalPosition({0, LevelY(count / gaugeMax)});
@@ -116,10 +119,12 @@ void Gauge::GaugeIn(Action inEndCallback) {
     constexpr float kInset = 0.805f;
     PlaySound(gaugeInSoundKey);
     SetLocalPosition(Vec2(ParkedX(), -0.1f * RealSize().y) * kPixelsPerUnit);
-    Tweens::LocalMoveX(this, (kInset - RealSize().x) * kPixelsPerUnit, kInSeconds).SetEase(Ease::OutBack).OnComplete(this, [this, inEndCallback] {
-        bGaugeIn = true;
-        inEndCallback();
-    });
+    Tweens::LocalMoveX(this, (kInset - RealSize().x) * kPixelsPerUnit, kInSeconds)
+        .SetEase(Ease::OutBack)
+        .OnComplete(this, [this, inEndCallback] {
+            bGaugeIn = true;
+            inEndCallback();
+        });
 }
 
 void Gauge::GaugeOut(Action outEndCallback) {

@@ -48,7 +48,8 @@ public:
 
 private:
     float LevelY(float share) const { return _gaugeStartLocalPositionY + _gaugeFullLegth * share; }
-    Ref<SpriteRenderer> AddSubIcon(std::string_view name, size_t index, const Asset<Sprite>& sprite, int order, bool shown);
+    Ref<SpriteRenderer> AddSubIcon(std::string_view name, size_t index, const Asset<Sprite>& sprite, int order,
+                                   bool shown);
     void LightPassedMilestone(const Report& report);
 
     std::vector<Ref<SpriteRenderer>> _subOnIconList, _subOnIconBackList;

@@ -11,7 +11,8 @@ void IngamePopUp::Describe(Fields<IngamePopUp>& fields) {
     using Self = IngamePopUp;
     fields.Required("popUp", &Self::popUp).Required("popUpBackGround", &Self::popUpBackGround);
     fields.Optional("popUpBack", &Self::popUpBack).Optional("popUpBackSpriteName", &Self::popUpBackSpriteName);
-    fields.Optional("popUpOutLine", &Self::popUpOutLine).Optional("popUpOutLineSpriteName", &Self::popUpOutLineSpriteName);
+    fields.Optional("popUpOutLine", &Self::popUpOutLine)
+        .Optional("popUpOutLineSpriteName", &Self::popUpOutLineSpriteName);
     fields.Optional("backGroundAlpha", &Self::backGroundAlpha);
     fields.Optional("appearTime", &Self::appearTime).Optional("disappearTime", &Self::disappearTime);
     fields.Optional("popUpSoundKey", &Self::popUpSoundKey).Optional("popOutSoundKey", &Self::popOutSoundKey);
@@ -36,11 +37,13 @@ Tween IngamePopUp::PopUp(Action endPopUp) {
 
 Tween IngamePopUp::PopOut(Action endPopOut) {
     PlaySound(popOutSoundKey);
-    const Tween shrink = Tweens::Scale(popUp, 0, disappearTime).SetEase(Ease::InBack).OnComplete(this, [this, endPopOut] {
-        popUp->SetActive(false);
-        endPopOut();
-    });
-    const Tween clear = Tweens::Fade(popUpBackGround, 0, disappearTime).OnComplete(this, [this] { popUpBackGround->SetActive(false); });
+    const Tween shrink =
+        Tweens::Scale(popUp, 0, disappearTime).SetEase(Ease::InBack).OnComplete(this, [this, endPopOut] {
+            popUp->SetActive(false);
+            endPopOut();
+        });
+    const Tween clear =
+        Tweens::Fade(popUpBackGround, 0, disappearTime).OnComplete(this, [this] { popUpBackGround->SetActive(false); });
     return Sequence(this).Append(shrink).Join(clear);
 }
 

@@ -6,7 +6,9 @@ namespace Scripts::Common {
 
 REGISTER_COMPONENT(Painting);
 
-void Painting::Describe(Fields<Painting>& fields) { fields.Base<RevealedSurface>().Optional("brushColor", &Painting::brushColor); }
+void Painting::Describe(Fields<Painting>& fields) {
+    fields.Base<RevealedSurface>().Optional("brushColor", &Painting::brushColor);
+}
 
 void Painting::Stamp(Vec2 point) {
     // Another colour paints over the last.

@@ -1,6 +1,5 @@
 #pragma once
 
-
 namespace Scripts::Common {
 
 // The names of these values are part of the game's data: scenes, skins, sprites and sound keys are called after them.

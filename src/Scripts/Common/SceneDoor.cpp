@@ -44,10 +44,10 @@ void MoveWithFade(const std::string& scene, Action endCallBack) {
         endCallBack();
     });
     Cover().FadeInWithWhite(covered, Step([] {
-        Audio::SetListenerVolume(1);
-        Reopen();
-        Cover().FadeOut();
-    }));
+                                Audio::SetListenerVolume(1);
+                                Reopen();
+                                Cover().FadeOut();
+                            }));
 }
 
 void MoveWithPicture(const std::string& scene, Action endCallBack, Action loadStart) {
@@ -71,22 +71,22 @@ void MoveWithIris(const std::string& scene, Action endCallBack, Vec2 maskPos) {
     const Action closed = Step([=] {
         Silence();
         CommonUtil::DelayCallback(0.2f, Step([=] {
-            load.AllowActivation();
-            endCallBack();
-        }));
+                                      load.AllowActivation();
+                                      endCallBack();
+                                  }));
     });
     Cover().ShowFocusMask(maskPos, 1.5f, closed, Step([] {
-        Cover().HideFocusMask();
-        Cover().FadeOut(Step(Reopen));
-    }));
+                              Cover().HideFocusMask();
+                              Cover().FadeOut(Step(Reopen));
+                          }));
 }
 
 void MoveWithSkeleton(const std::string& scene) {
     Cover().ShowLoadingSpine(Step([scene] { Scenes::Load(scene); }), Step([] {
-        Reopen();
-        ScreenEffectManager::Instance().SetCanvasCamera();
-        Cover().HideLoadingSpine(3);
-    }));
+                                 Reopen();
+                                 ScreenEffectManager::Instance().SetCanvasCamera();
+                                 Cover().HideLoadingSpine(3);
+                             }));
 }
 
 void MoveWithProgress(const std::string& scene, Action endCallBack, Action loadStart) {
@@ -108,16 +108,16 @@ void FadeIn(Color color, Action endCallback) {
     screen.SetTouchable(true);
     screen.Fade().SetColor(color);
     screen.Fade().Change(1, 1, Ease::Linear, Step([endCallback] {
-        KillMotions();
-        ScreenEffectManager::Instance().SetTouchable(false);
-        endCallback();
-    }));
+                             KillMotions();
+                             ScreenEffectManager::Instance().SetTouchable(false);
+                             endCallback();
+                         }));
 }
 
 }  // namespace
 
-bool UISetter::OnMoveToScene(const std::string& sceneName, ScreenData::ScreenEffectType screenEffectType, Action endCallBack,
-                             Action sceneLoadStartCallback, Vec2 maskPos, bool) {
+bool UISetter::OnMoveToScene(const std::string& sceneName, ScreenData::ScreenEffectType screenEffectType,
+                             Action endCallBack, Action sceneLoadStartCallback, Vec2 maskPos, bool) {
     using Effect = ScreenData::ScreenEffectType;
     GameData::Instance().preScene = Scenes::ActiveName();
     if (IsOnMoveScene()) return false;
@@ -144,8 +144,8 @@ bool UISetter::IsOnMoveScene() { return TheDoor()._isOnMoveScene; }
 void UISetter::FadeInWithWhite(Action endCallback) { FadeIn(kWhite, endCallback); }
 void UISetter::FadeInWithBlack(Action endCallback) { FadeIn(kBlack, endCallback); }
 
-void CommonUtil::LoadSceneAsyncWithSprite(const std::string& scene, Action loadComplete, Action loadStart, bool activeBackGround,
-                                          bool canAd, Action beforeActivation) {
+void CommonUtil::LoadSceneAsyncWithSprite(const std::string& scene, Action loadComplete, Action loadStart,
+                                          bool activeBackGround, bool canAd, Action beforeActivation) {
     constexpr float kFramesPerSecond = 4;
     Cover().ShowLoadingSprite(kFramesPerSecond, activeBackGround);
     loadStart();

@@ -6,7 +6,9 @@ namespace Scripts::Common {
 
 REGISTER_COMPONENT(Scratch);
 
-void Scratch::Describe(Fields<Scratch>& fields) { fields.Base<PixelSurface>().Optional("isScratch", &Scratch::isScratch); }
+void Scratch::Describe(Fields<Scratch>& fields) {
+    fields.Base<PixelSurface>().Optional("isScratch", &Scratch::isScratch);
+}
 
 void Scratch::SketchClear(float time) {
     PixelSurface::SketchClear(time);

@@ -8,7 +8,8 @@ namespace Pomuru_Vetaria::Scripts::Common {
 REGISTER_COMPONENT(SetSpriteRendererToAtlas);
 
 void SetSpriteRendererToAtlas::Describe(Fields<SetSpriteRendererToAtlas>& fields) {
-    fields.Required("atlas", &SetSpriteRendererToAtlas::atlas).Required("spriteName", &SetSpriteRendererToAtlas::spriteName);
+    fields.Required("atlas", &SetSpriteRendererToAtlas::atlas)
+        .Required("spriteName", &SetSpriteRendererToAtlas::spriteName);
 }
 
 void SetSpriteRendererToAtlas::OnFirstFrame() { UISetter::SetSprite(_objectSr, atlas, spriteName); }

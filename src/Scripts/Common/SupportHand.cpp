@@ -60,11 +60,11 @@ Tween SupportHand::ReturnTool(Action endCallback, float addY, bool playHandInSou
     tool->SetParent(returnPos);
     PlaySound(returnSoundKey);
     const Action offerAgain{this, [this, endCallback] {
-        endCallback();
-        if (!CurrentTool()) return;
-        CurrentTool()->SetActiveTouch(true);
-        CurrentTool()->PlayTouchGuide();
-    }};
+                                endCallback();
+                                if (!CurrentTool()) return;
+                                CurrentTool()->SetActiveTouch(true);
+                                CurrentTool()->PlayTouchGuide();
+                            }};
     const Tween rise = In(true, {}, playHandInSound).OnComplete(this, [this, offerAgain] {
         UISetter::BounceScaleEvent(this).OnComplete(offerAgain);
     });

@@ -6,7 +6,9 @@ namespace Scripts::Common {
 
 REGISTER_COMPONENT(TrayBase);
 
-void TrayBase::Describe(Fields<TrayBase>& fields) { fields.Base<SlidingTray>().Required("traySpriteName", &TrayBase::traySpriteName); }
+void TrayBase::Describe(Fields<TrayBase>& fields) {
+    fields.Base<SlidingTray>().Required("traySpriteName", &TrayBase::traySpriteName);
+}
 
 void TrayBase::InitTray(Asset<Atlas> atlas) {
     spriteAtlas = std::move(atlas);

@@ -53,11 +53,14 @@ void TrayObjectBase::SetTouchable(bool active) {
 }
 
 void TrayObjectBase::ReturnToPosition(Action returnCallback) {
-    ReturnBy(Tweens::Jump(this, returnWorldPos, distance(Position(), returnWorldPos) * kJumpPowerPerUnit, kJumpSeconds), returnCallback);
+    ReturnBy(Tweens::Jump(this, returnWorldPos, distance(Position(), returnWorldPos) * kJumpPowerPerUnit, kJumpSeconds),
+             returnCallback);
 }
 
 void TrayObjectBase::ReturnToLocalPosition(Action returnCallback) {
-    ReturnBy(Tweens::LocalJump(this, returnLocalPos, distance(LocalPosition(), returnLocalPos) * kJumpPowerPerUnit, kJumpSeconds), returnCallback);
+    ReturnBy(Tweens::LocalJump(this, returnLocalPos, distance(LocalPosition(), returnLocalPos) * kJumpPowerPerUnit,
+                               kJumpSeconds),
+             returnCallback);
 }
 
 void TrayObjectBase::ReturnBy(Tween jump, Action returnCallback) {

@@ -7,7 +7,9 @@ namespace Scripts::Common {
 REGISTER_COMPONENT(Tutorial);
 
 void Tutorial::Describe(Fields<Tutorial>& fields) {
-    fields.Required("mask", &Tutorial::mask).Required("guideHands", &Tutorial::guideHands).Required("input", &Tutorial::input);
+    fields.Required("mask", &Tutorial::mask)
+        .Required("guideHands", &Tutorial::guideHands)
+        .Required("input", &Tutorial::input);
     fields.Optional("pressEvent", &Tutorial::pressEvent).Optional("releaseEvent", &Tutorial::releaseEvent);
 }
 

@@ -1,6 +1,5 @@
 #include "Scripts/Common/UISetter.h"
 
-
 namespace Scripts::Common::UISetter {
 
 namespace {
@@ -20,7 +19,8 @@ Tween Begin(ObjectRef object, float wait = 0, Key soundKey = "") {
 }
 
 // Appends a step of equal length to each value.
-Tween Through(Tween sequence, Builder build, ObjectRef object, Values values, float stepSeconds, Ease ease = kDefaultEase) {
+Tween Through(Tween sequence, Builder build, ObjectRef object, Values values, float stepSeconds,
+              Ease ease = kDefaultEase) {
     for (const float value : values) sequence.Append(build(object, value, stepSeconds).SetEase(ease));
     return sequence;
 }
@@ -37,10 +37,12 @@ Tween Hint(Builder build, ObjectRef object, Values values, float seconds, Key so
 }
 
 Tween Bob(Builder build, ObjectRef object, float y, float reach, float duration) {
-    return Through(Begin(object), build, object, {y + reach, y, y - reach, y}, duration / 4, Ease::Linear).SetLoops(kEndless);
+    return Through(Begin(object), build, object, {y + reach, y, y - reach, y}, duration / 4, Ease::Linear)
+        .SetLoops(kEndless);
 }
 
-Tween Arc(Builder moveX, Builder moveY, ObjectRef object, Vec2 from, Vec2 to, float height, float duration, Action atTop) {
+Tween Arc(Builder moveX, Builder moveY, ObjectRef object, Vec2 from, Vec2 to, float height, float duration,
+          Action atTop) {
     const Vec2 top = (from + to) / 2.0f + Vec2(0, height);
     return Begin(object)
         .Append(moveX(object, top.x, duration / 2).SetEase(Ease::InQuad))
@@ -65,7 +67,8 @@ Tween TweenTouchGuideWithScale(ObjectRef gameObject, int loopCount, Key soundKey
     return TweenTouchGuideWithCustomScale(gameObject, 1.1f, 1.2f, soundKey, loopCount, init);
 }
 
-Tween TweenTouchGuideWithCustomScale(ObjectRef gameObject, float minScale, float maxScale, Key soundKey, int loopCount, bool init) {
+Tween TweenTouchGuideWithCustomScale(ObjectRef gameObject, float minScale, float maxScale, Key soundKey, int loopCount,
+                                     bool init) {
     const Vec2 rest = gameObject->LocalScale();
     return Begin(gameObject, init ? 0 : kPulseRest, soundKey)
         .Append(Scale(gameObject, rest * minScale, 0.2f))
@@ -79,15 +82,18 @@ Tween TweenTouchGuideWaitScaleWave(ObjectRef trans, Action startCallback, float 
     return TweenTouchGuideWaitScaleWave(trans->ChildRefs(), std::move(startCallback), defaultScale);
 }
 
-Tween TweenTouchGuideWaitScaleWave(const std::vector<Ref<GameObject>>& gameObjects, Action startCallback, float defaultScale) {
+Tween TweenTouchGuideWaitScaleWave(const std::vector<Ref<GameObject>>& gameObjects, Action startCallback,
+                                   float defaultScale) {
     constexpr float kLag = 0.1f;
     if (gameObjects.empty()) return {};
     // The wave outlasts any one of its objects, so it belongs to what holds them.
     GameObject* const holder = gameObjects[0]->Parent();
-    const Tween wave = Begin(holder ? holder : gameObjects[0].Get(), kPulseRest).AppendCallback(std::move(startCallback));
+    const Tween wave =
+        Begin(holder ? holder : gameObjects[0].Get(), kPulseRest).AppendCallback(std::move(startCallback));
     for (size_t i = 0; i < gameObjects.size(); ++i) {
         const ObjectRef object = gameObjects[i];
-        wave.Insert(kPulseRest + i * kLag, Through(Begin(object), Scale, object, {defaultScale * 1.1f, defaultScale}, 0.2f, Ease::Linear));
+        wave.Insert(kPulseRest + i * kLag,
+                    Through(Begin(object), Scale, object, {defaultScale * 1.1f, defaultScale}, 0.2f, Ease::Linear));
     }
     return wave.SetLoops(kEndless);
 }
@@ -95,7 +101,8 @@ Tween TweenTouchGuideWaitScaleWave(const std::vector<Ref<GameObject>>& gameObjec
 Tween TweenTouchGuideRotate(ObjectRef trans, int loopCount, Key soundKey, bool isClockWise) {
     const float q = std::sin(Radians(trans->Rotation()) / 2);
     const float way = isClockWise ? -1 : 1;
-    return Through(Begin(trans, kHintRest, soundKey), RotateBy, trans, {q + 15 * way, q - 15 * way, q + 7 * way, q - 7 * way}, 0.2f)
+    return Through(Begin(trans, kHintRest, soundKey), RotateBy, trans,
+                   {q + 15 * way, q - 15 * way, q + 7 * way, q - 7 * way}, 0.2f)
         .SetLoops(loopCount);
 }
 
@@ -106,7 +113,9 @@ Tween TweenScaleBreath(ObjectRef breathObj, float scale, float duration) {
 Tween TweenSmoothBlinkLoop(Ref<SpriteRenderer> renderer) {
     const auto hide = [renderer] { renderer->color = kWhite.WithAlpha(0); };
     hide();
-    return FadeThrough(Begin(renderer, 0.2f), renderer, {1, 0.5f, 1, 0}, 0.3f).SetLoops(kEndless).OnRewind(renderer, hide);
+    return FadeThrough(Begin(renderer, 0.2f), renderer, {1, 0.5f, 1, 0}, 0.3f)
+        .SetLoops(kEndless)
+        .OnRewind(renderer, hide);
 }
 
 Tween TweenDamageBlink(Ref<SkeletonAnimation> blinkObject, int blinkCount, Action endCallback) {
@@ -132,7 +141,9 @@ Tween TweenBlink(Ref<SpriteRenderer> renderer, Key soundKey, int loopCount, floa
 
 Tween TweenWarningBlink(Ref<SpriteRenderer> blinkSR, Key soundKey, int loopCount) {
     const Tween blink = Begin(blinkSR, 0, soundKey).AppendCallback(blinkSR, [blinkSR] { blinkSR->SetAlpha(1); });
-    return FadeThrough(blink, blinkSR, {0.5f, 1, 0.3f, 1}, 0.3f).Append(Tweens::Fade(blinkSR, 0, 0.2f)).SetLoops(loopCount);
+    return FadeThrough(blink, blinkSR, {0.5f, 1, 0.3f, 1}, 0.3f)
+        .Append(Tweens::Fade(blinkSR, 0, 0.2f))
+        .SetLoops(loopCount);
 }
 
 Tween TweenShakeLoop(ObjectRef shakeObject, Key soundKey, float time, int loop, bool init) {
@@ -140,9 +151,11 @@ Tween TweenShakeLoop(ObjectRef shakeObject, Key soundKey, float time, int loop, 
     return Hint(MoveX, shakeObject, {x + 0.3f, x - 0.3f, x + 0.3f, x}, time, soundKey, init).SetLoops(loop);
 }
 
-Tween TweenLocalShakeLoop(ObjectRef shakeObject, float shakeDistance, Key soundKey, float time, int loop, bool firstMove) {
+Tween TweenLocalShakeLoop(ObjectRef shakeObject, float shakeDistance, Key soundKey, float time, int loop,
+                          bool firstMove) {
     const float x = shakeObject->LocalPosition().x;
-    return Hint(LocalMoveX, shakeObject, {x + shakeDistance, x, x + shakeDistance / 2, x}, time, soundKey, firstMove).SetLoops(loop);
+    return Hint(LocalMoveX, shakeObject, {x + shakeDistance, x, x + shakeDistance / 2, x}, time, soundKey, firstMove)
+        .SetLoops(loop);
 }
 
 Tween TweenFloatingLocalMoveY(ObjectRef object, float intervalY, float duration, bool isRandomDir) {
@@ -152,7 +165,9 @@ Tween TweenFloatingLocalMoveY(ObjectRef object, float intervalY, float duration,
 
 Tween TweenFloatingMoveY(ObjectRef floatingObject, float intervalY, float duration) {
     const Vec2 rest = floatingObject->Position();
-    return Bob(MoveY, floatingObject, rest.y, intervalY / 2, duration).OnRewind(floatingObject, [=] { floatingObject->SetPosition(rest); });
+    return Bob(MoveY, floatingObject, rest.y, intervalY / 2, duration).OnRewind(floatingObject, [=] {
+        floatingObject->SetPosition(rest);
+    });
 }
 
 Tween TweenWrongRotate(ObjectRef object, Action endCallback, Key soundKey, float angle) {
@@ -164,12 +179,15 @@ Tween TweenWrongRotate(ObjectRef object, Action endCallback, Key soundKey, float
 
 Tween TweenScaleBeatCustomScale(ObjectRef object, float scaleMul, float duration, int loopCount) {
     const Tween beat = Begin(object);
-    for (const float factor : {scaleMul, 1.0f, scaleMul, 1.0f}) beat.Append(Scale(object, object->LocalScale() * factor, duration / 4));
+    for (const float factor : {scaleMul, 1.0f, scaleMul, 1.0f})
+        beat.Append(Scale(object, object->LocalScale() * factor, duration / 4));
     return beat.SetLoops(loopCount);
 }
 
-Tween CustomLocalJumpSequence(ObjectRef jumpObj, Vec2 targetPos, float jumpHeight, float duration, Action highestCallback) {
-    return Arc(LocalMoveX, LocalMoveY, jumpObj, jumpObj->LocalPosition(), targetPos, jumpHeight, duration, std::move(highestCallback));
+Tween CustomLocalJumpSequence(ObjectRef jumpObj, Vec2 targetPos, float jumpHeight, float duration,
+                              Action highestCallback) {
+    return Arc(LocalMoveX, LocalMoveY, jumpObj, jumpObj->LocalPosition(), targetPos, jumpHeight, duration,
+               std::move(highestCallback));
 }
 
 Tween CustomJumpSequence(ObjectRef jumpObj, Vec2 targetPos, float jumpHeight, float duration, Action highestCallback) {
@@ -186,7 +204,8 @@ Tween LoopBounceSequence(ObjectRef bounceObj, Vec2 defualtScale, float duration,
 }
 
 Tween ReleaseScaleEvent(ObjectRef object, Key soundKey, float endScale, float addScale, float duration) {
-    return Through(Begin(object, 0, soundKey), Scale, object, {endScale + addScale, endScale - 2 * addScale}, duration * 0.4f, Ease::Linear)
+    return Through(Begin(object, 0, soundKey), Scale, object, {endScale + addScale, endScale - 2 * addScale},
+                   duration * 0.4f, Ease::Linear)
         .Append(Scale(object, endScale, duration * 0.2f).SetEase(Ease::Linear));
 }
 
@@ -194,23 +213,30 @@ Tween ImmediatelyScaleEvent(ObjectRef scaleObject, float maxScale, Key soundKey,
     return Through(Begin(scaleObject, 0, soundKey), Scale, scaleObject, {maxScale, 1}, duration / 2, Ease::Linear);
 }
 
-Tween BounceScaleEvent(ObjectRef gameObj, Key soundKey) { return BounceScaleEvent(gameObj, {0.05f, 0.1f}, 0.5f, soundKey); }
+Tween BounceScaleEvent(ObjectRef gameObj, Key soundKey) {
+    return BounceScaleEvent(gameObj, {0.05f, 0.1f}, 0.5f, soundKey);
+}
 
 Tween BounceScaleEvent(ObjectRef gameObj, Vec2 scaleForce, float duration, Key soundKey) {
     const Tween bounce = Begin(gameObj, 0, soundKey);
     const Vec2 squash(scaleForce.x, -scaleForce.y);
-    for (const float way : {1, -1, 0}) bounce.Append(Scale(gameObj, gameObj->LocalScale() + squash * way, duration * 0.2f));
+    for (const float way : {1, -1, 0})
+        bounce.Append(Scale(gameObj, gameObj->LocalScale() + squash * way, duration * 0.2f));
     return bounce;
 }
 
-Tween SetDragGuideSeq(ObjectRef stick, bool initMove, bool loop, bool dirMinus, Key soundKey, float pow, float duration) {
-    return SetDragGuideSeq(stick, initMove ? 0 : kHintRest, loop, dirMinus, soundKey, pow, duration).AppendInterval(initMove ? kHintRest : 0);
+Tween SetDragGuideSeq(ObjectRef stick, bool initMove, bool loop, bool dirMinus, Key soundKey, float pow,
+                      float duration) {
+    return SetDragGuideSeq(stick, initMove ? 0 : kHintRest, loop, dirMinus, soundKey, pow, duration)
+        .AppendInterval(initMove ? kHintRest : 0);
 }
 
-Tween SetDragGuideSeq(ObjectRef stick, float prevDelay, bool loop, bool dirMinus, Key soundKey, float pow, float duration) {
+Tween SetDragGuideSeq(ObjectRef stick, float prevDelay, bool loop, bool dirMinus, Key soundKey, float pow,
+                      float duration) {
     const float y = stick->LocalPosition().y;
     const float out = dirMinus ? y - pow : y + pow;
-    return Through(Begin(stick, prevDelay, soundKey), LocalMoveY, stick, {out, y, out, y}, duration / 4, Ease::Linear).SetLoops(loop ? kEndless : 1);
+    return Through(Begin(stick, prevDelay, soundKey), LocalMoveY, stick, {out, y, out, y}, duration / 4, Ease::Linear)
+        .SetLoops(loop ? kEndless : 1);
 }
 
 void SetActive(ObjectRef object, bool active) {

@@ -27,11 +27,12 @@ void FadeInWithBlack(Action endCallback);
 using Key = const std::string&;
 
 Tween TweenTouchGuideWithScale(ObjectRef gameObject, int loopCount = kEndless, Key soundKey = "", bool init = false);
-Tween TweenTouchGuideWithCustomScale(ObjectRef gameObject, float minScale = 1.1f, float maxScale = 1.2f, Key soundKey = "",
-                                     int loopCount = kEndless, bool init = false);
+Tween TweenTouchGuideWithCustomScale(ObjectRef gameObject, float minScale = 1.1f, float maxScale = 1.2f,
+                                     Key soundKey = "", int loopCount = kEndless, bool init = false);
 // Over the object's children, or over a list.
 Tween TweenTouchGuideWaitScaleWave(ObjectRef trans, Action startCallback = {}, float defaultScale = 1);
-Tween TweenTouchGuideWaitScaleWave(const std::vector<Ref<GameObject>>& gameObjects, Action startCallback = {}, float defaultScale = 1);
+Tween TweenTouchGuideWaitScaleWave(const std::vector<Ref<GameObject>>& gameObjects, Action startCallback = {},
+                                   float defaultScale = 1);
 Tween TweenTouchGuideRotate(ObjectRef trans, int loopCount = kEndless, Key soundKey = "", bool isClockWise = true);
 Tween TweenScaleBreath(ObjectRef breathObj, float scale, float duration = 0.3f);
 Tween TweenSmoothBlinkLoop(Ref<SpriteRenderer> renderer);
@@ -46,17 +47,21 @@ Tween TweenFloatingLocalMoveY(ObjectRef object, float intervalY, float duration 
 Tween TweenFloatingMoveY(ObjectRef floatingObject, float intervalY, float duration = 2);
 Tween TweenWrongRotate(ObjectRef object, Action endCallback = {}, Key soundKey = "", float angle = 5);
 Tween TweenScaleBeatCustomScale(ObjectRef object, float scaleMul = 1.1f, float duration = 1, int loopCount = 1);
-Tween CustomLocalJumpSequence(ObjectRef jumpObj, Vec2 targetPos, float jumpHeight, float duration, Action highestCallback = {});
-Tween CustomJumpSequence(ObjectRef jumpObj, Vec2 targetPos, float jumpHeight, float duration, Action highestCallback = {});
+Tween CustomLocalJumpSequence(ObjectRef jumpObj, Vec2 targetPos, float jumpHeight, float duration,
+                              Action highestCallback = {});
+Tween CustomJumpSequence(ObjectRef jumpObj, Vec2 targetPos, float jumpHeight, float duration,
+                         Action highestCallback = {});
 // Returned paused, and kept for Restart.
 Tween BounceSequence(ObjectRef bounceObj, Vec2 defualtScale);
-Tween LoopBounceSequence(ObjectRef bounceObj, Vec2 defualtScale, float duration, int loops = kEndless, bool randomDelay = true);
-Tween ReleaseScaleEvent(ObjectRef object, Key soundKey = "", float endScale = 1, float addScale = 0.1f, float duration = 0.5f);
+Tween LoopBounceSequence(ObjectRef bounceObj, Vec2 defualtScale, float duration, int loops = kEndless,
+                         bool randomDelay = true);
+Tween ReleaseScaleEvent(ObjectRef object, Key soundKey = "", float endScale = 1, float addScale = 0.1f,
+                        float duration = 0.5f);
 Tween ImmediatelyScaleEvent(ObjectRef scaleObject, float maxScale = 1.1f, Key soundKey = "", float duration = 0.5f);
 Tween BounceScaleEvent(ObjectRef gameObj, Key soundKey = "");
 Tween BounceScaleEvent(ObjectRef gameObj, Vec2 scaleForce, float duration = 0.5f, Key soundKey = "");
-Tween SetDragGuideSeq(ObjectRef stick, bool initMove = false, bool loop = true, bool dirMinus = false, Key soundKey = "",
-                      float pow = 0.1f, float duration = 0.6f);
+Tween SetDragGuideSeq(ObjectRef stick, bool initMove = false, bool loop = true, bool dirMinus = false,
+                      Key soundKey = "", float pow = 0.1f, float duration = 0.6f);
 Tween SetDragGuideSeq(ObjectRef stick, float prevDelay, bool loop = true, bool dirMinus = false, Key soundKey = "",
                       float pow = 0.1f, float duration = 0.6f);
 

@@ -77,7 +77,8 @@ TEST_F(TextTest, FitsItsRectangleOrTheRectangleFitsIt) {
 
 TEST_F(TextTest, HostileTextStillGivesABoundedPicture) {
     const std::string text = std::string("\xff\xfe\0<size=1e30>", 14) + std::string(100'000, 'W');
-    const TextLayout::Picture picture = TextLayout({.text = text, .families = "Noto Sans", .width = 600}).Rasterise({.density = 3});
+    const TextLayout::Picture picture =
+        TextLayout({.text = text, .families = "Noto Sans", .width = 600}).Rasterise({.density = 3});
     EXPECT_GT(picture.image.width, 0);
     EXPECT_LE(std::max(picture.image.width, picture.image.height), Image::kMaxSide);
 }

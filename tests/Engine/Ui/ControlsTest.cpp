@@ -15,7 +15,8 @@ class ControlsTest : public GameTest, public testing::WithParamInterface<bool> {
 protected:
     void OpenCanvas(const std::string& children) {
         useFinger = GetParam();
-        OpenObjects("- {name: camera, Camera: }\n- {name: canvas, Canvas: , CanvasScaler: , children: [" + children + "]}");
+        OpenObjects("- {name: camera, Camera: }\n- {name: canvas, Canvas: , CanvasScaler: , children: [" + children +
+                    "]}");
     }
     void CountClicks() {
         Named<Button>("button").onClick.Add(this, [this] { ++clicks; });
@@ -49,7 +50,8 @@ TEST_P(ControlsTest, AClickNeedsThePressAndTheReleaseOnTheButton) {
 }
 
 TEST_P(ControlsTest, NestedScrollViewsShareDragsByDirectionAndSwallowTheClick) {
-    OpenCanvas(R"({name: page, RectTransform: {size: [600, 400]}, Image: , Mask: , ScrollView: {content: list}, children: [
+    OpenCanvas(
+        R"({name: page, RectTransform: {size: [600, 400]}, Image: , Mask: , ScrollView: {content: list}, children: [
         {name: list, RectTransform: {anchor: Top, size: [600, 1000]}, children: [
           {name: strip, RectTransform: {anchor: Top, size: [600, 400]},
            ScrollView: {content: button, horizontal: true, vertical: false, bounded: false, inertia: false},

@@ -11,8 +11,10 @@ REGISTER_COMPONENT(TestManager);
 class CoreTest : public GameTest {
 protected:
     CustomUIButton& OpenButton(const std::string& fields) {
-        OpenObjects("- {name: camera, Camera: }\n- {name: canvas, Canvas: , children: [{name: button, BackKey: , Image: , "
-                    "RectTransform: {size: 200, pivot: [0.25, 0.25]}, CustomUIButton: {" + fields + "}}]}");
+        OpenObjects(
+            "- {name: camera, Camera: }\n- {name: canvas, Canvas: , children: [{name: button, BackKey: , Image: , "
+            "RectTransform: {size: 200, pivot: [0.25, 0.25]}, CustomUIButton: {" +
+            fields + "}}]}");
         auto& button = Named<CustomUIButton>("button");
         button.onPress.Add(this, [this] { _events += "p"; });
         button.onRelease.Add(this, [this] { _events += "r"; });

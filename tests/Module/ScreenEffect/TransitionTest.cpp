@@ -21,7 +21,9 @@ protected:
     static ScreenEffectManager& Manager() { return ScreenEffectManager::Instance(); }
     static ScreenExtension& Effects() { return *Manager().Extension; }
     static bool IsBlocked() { return EventSystem::IsOverUi({5, 5}); }
-    Action Note(std::string text) { return {this, [this, text] { notes.push_back(text); }}; }
+    Action Note(std::string text) {
+        return {this, [this, text] { notes.push_back(text); }};
+    }
     Pixel Seen(Vec2 point) {
         Look();
         return PixelAt(point);
@@ -105,7 +107,10 @@ TEST_F(TransitionTest, TheProgressScreenTicksWrapsAndStaysUpForItsDelay) {
         StepSeconds(0.1);
         ticks.emplace_back(Manager().LoadingProgress().animationImage->sprite->name, bar->Value());
     }
-    EXPECT_EQ(ticks, (decltype(ticks){{"run_0", 0.25f}, {"run_1", 0.5f}, {"run_2", 0.75f}, {"run_3", 0}, {"run_4", 0.25f}, {"run_0", 0.5f}}));
+    EXPECT_EQ(
+        ticks,
+        (decltype(ticks){
+            {"run_0", 0.25f}, {"run_1", 0.5f}, {"run_2", 0.75f}, {"run_3", 0}, {"run_4", 0.25f}, {"run_0", 0.5f}}));
 
     Effects().HideLoadingProgress(3);
     StepSeconds(2.9);

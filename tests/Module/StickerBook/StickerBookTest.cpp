@@ -218,6 +218,7 @@ TEST_F(StickerBookTest, AStickerCannotBeLeftUnderAButtonOrOffTheScreen) {
 }
 
 TEST_F(StickerBookTest, DamagedPlacementsLeaveEveryStickerInReach) {
+    Version::SetDebugBuild(false);  // The testers' panel would lie over the top of the map.
     const std::vector<std::array<const char*, 4>> damaged{
         {"1e30", "1e30", "1e30", "2000000000"}, {"-99", "-99", "0", "-7"}, {"nan", "cat", "inf", ""},
         {"-5.6", "2.8", "-0.001", "1.5"},       {"3", "-3", "1", "900"},   {"-2.5", "4.5", "1", "10"}};

@@ -10,7 +10,8 @@ namespace {
 using GameState = GameTest;
 
 TEST_F(GameState, RewardsComeInTheirOrderAcrossRestartsAndThenRunOut) {
-    for (const int sticker : {23, 31, 16, 24, 32, 17, 25, 33, 18, 26, 34, 19, 27, 35, 20, 28, 36, 21, 29, 37, 22, 30, -1, -1}) {
+    for (const int sticker :
+         {23, 31, 16, 24, 32, 17, 25, 33, 18, 26, 34, 19, 27, 35, 20, 28, 36, 21, 29, 37, 22, 30, -1, -1}) {
         EXPECT_EQ(GameData::Instance().GetStickerRewardIndex(), sticker);
         if (sticker % 8 == 0) Restart();
     }

@@ -12,7 +12,8 @@ using namespace Brelo::Module::StickerBook;
 
 constexpr int kStickersPerMap = 2;
 
-// A random tap may have turned the page before anything was stuck on it, so this asks the store. kNoMap when all is done.
+// A random tap may have turned the page before anything was stuck on it, so this asks the store. kNoMap when all is
+// done.
 int MapToDecorate(const Errand& errand, const StickerPanel& strip) {
     for (int step = 0; step < kMapCount; ++step) {
         const int mapId = (strip.mapId + step) % kMapCount;

@@ -14,7 +14,8 @@ void BackKeySampleScene::Describe(Fields<BackKeySampleScene>& fields) {
 
 void BackKeySampleScene::OnCreate() {
     for (const Ref<GameObject>& popup : testPopups) popup->SetActive(false);
-    for (int i = 0; i < std::ssize(popupOpenBtns); ++i) popupOpenBtns[i]->onClick.Add(this, [this, i] { OpenTestPopup(i); });
+    for (int i = 0; i < std::ssize(popupOpenBtns); ++i)
+        popupOpenBtns[i]->onClick.Add(this, [this, i] { OpenTestPopup(i); });
     for (int i = 0; i < std::ssize(popupCloseBtns); ++i) {
         const Action close(this, [this, i] { CloseTestPopup(i); });
         popupCloseBtns[i]->onRelease.Add(close);

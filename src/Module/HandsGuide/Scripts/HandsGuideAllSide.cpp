@@ -31,9 +31,10 @@ void HandsGuideAllSide::StopHandGuide() {
 }
 
 void HandsGuideAllSide::Play() {
-    const Tween turn = Sequence(this)
-                           .Append(Tweens::LocalRotate(circle, -rotateAngle, rotateDuration, Turn::Full).SetEase(Ease::Linear))
-                           .OnUpdate(this, [this] { handle->SetPosition(pivot->Position()); });
+    const Tween turn =
+        Sequence(this)
+            .Append(Tweens::LocalRotate(circle, -rotateAngle, rotateDuration, Turn::Full).SetEase(Ease::Linear))
+            .OnUpdate(this, [this] { handle->SetPosition(pivot->Position()); });
     if (loop) _playAuto = turn.SetLoops(kEndless);
 }
 

@@ -38,7 +38,10 @@ void HandsGuideCircle::Stop() {
 
 Routine HandsGuideCircle::CPlayAuto() {
     co_await Seconds(1);
-    Swing(loopInterval).InsertCallback(0, this, [this] { _audioSource->Play(); }).SetLoops(kEndless, LoopType::Yoyo).SetId(tweenId);
+    Swing(loopInterval)
+        .InsertCallback(0, this, [this] { _audioSource->Play(); })
+        .SetLoops(kEndless, LoopType::Yoyo)
+        .SetId(tweenId);
 }
 
 void HandsGuideCircle::PlayOnce() { Swing(rotateDuration); }

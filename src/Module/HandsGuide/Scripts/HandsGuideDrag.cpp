@@ -42,7 +42,9 @@ Tween HandsGuideDrag::Cycle(float pause, bool withClip) {
         }
     };
     _stage = Stage::Ready;
-    return Tweens::Float(this, 0, arrival + pause, arrival + pause, show).OnLoop(this, [this] { _stage = Stage::Ready; });
+    return Tweens::Float(this, 0, arrival + pause, arrival + pause, show).OnLoop(this, [this] {
+        _stage = Stage::Ready;
+    });
 }
 
 }  // namespace Brelo::Module::HandsGuide::Scripts

@@ -39,7 +39,9 @@ void HandsGuideHold::PlayOnce() {
         Press();
     });
     for (size_t i = 0; i < kMarks; ++i) {
-        once.AppendInterval(pointSpriteChangeInterval).AppendCallback(this, [this, i] { pointEffectSRrs[i]->SetActive(true); });
+        once.AppendInterval(pointSpriteChangeInterval).AppendCallback(this, [this, i] {
+            pointEffectSRrs[i]->SetActive(true);
+        });
     }
 }
 

@@ -9,7 +9,8 @@ namespace Brelo::Module::Input {
 void PointerArea::OnUpdate() {
     const bool isDown = !Engine::Input::Pointers().empty() && Camera::Main();
     const bool wasInside = _inside;
-    _inside = isDown && GetComponent<Collider>()->Contains(Camera::Main()->ScreenToWorld(Engine::Input::PointerPosition()));
+    _inside =
+        isDown && GetComponent<Collider>()->Contains(Camera::Main()->ScreenToWorld(Engine::Input::PointerPosition()));
     if (isDown && wasInside && !_inside) OnPointerExit();
 }
 

@@ -6,7 +6,8 @@
 namespace Brelo::Module::Localize {
 
 Asset<AssetBundle> AssetBundle::Open(const std::string& name) {
-    return DataFolder::IsPlainName(name) && Content::Locate("Packs/" + name) ? std::make_shared<AssetBundle>(name) : nullptr;
+    return DataFolder::IsPlainName(name) && Content::Locate("Packs/" + name) ? std::make_shared<AssetBundle>(name)
+                                                                             : nullptr;
 }
 
 std::optional<std::string> AssetBundle::LoadText(const std::string& name) const {
@@ -14,7 +15,9 @@ std::optional<std::string> AssetBundle::LoadText(const std::string& name) const 
     return Content::Locate(file) ? std::optional(Content::ReadBytes(file)) : std::nullopt;
 }
 
-Asset<AudioClip> AssetBundle::LoadClip(const std::string& name) const { return AudioClip::Find(PathOf("Sound/" + name)); }
+Asset<AudioClip> AssetBundle::LoadClip(const std::string& name) const {
+    return AudioClip::Find(PathOf("Sound/" + name));
+}
 
 Asset<Texture> AssetBundle::LoadTexture(const std::string& name) const {
     const Asset<Sprite> sprite = LoadAsset<Atlas>(PathOf("pictures"))->Find(name);

@@ -26,8 +26,8 @@ Routine AssetBundleDownloader::CLoadAssetBundle(std::string name, Callback<float
         if (request->isWaitingForWifi) {
             Answer<bool> accepted;
             PackDelivery::Current().ConfirmCellularData({&accepted, [&](DeliveryError error, bool yes) {
-                accepted.value = yes && error == DeliveryError::NoError;
-            }});
+                                                             accepted.value = yes && error == DeliveryError::NoError;
+                                                         }});
             co_await Until([&] { return accepted.value.has_value(); });
             if (!*accepted.value) co_return World::Current().Quit();
             co_await Until([&] { return !request->isWaitingForWifi; });
@@ -43,14 +43,15 @@ Routine AssetBundleDownloader::CLoadAssetBundle(std::string name, Callback<float
 }
 
 void AssetBundleDownloader::RemoveAssetBundle(const std::string& name, Callback<bool> onRemoved) {
-    PackDelivery::Current().Remove(name, {this, [onRemoved](DeliveryError error) { onRemoved(error == DeliveryError::NoError); }});
+    PackDelivery::Current().Remove(
+        name, {this, [onRemoved](DeliveryError error) { onRemoved(error == DeliveryError::NoError); }});
 }
 
 Routine AssetBundleDownloader::CGetDownloadSize(std::string name, Callback<std::int64_t> onSize) {
     Answer<std::int64_t> size;
     PackDelivery::Current().AskDownloadSize(name, {&size, [&](DeliveryError error, std::int64_t bytes) {
-        size.value = error == DeliveryError::NoError ? bytes : -1;
-    }});
+                                                       size.value = error == DeliveryError::NoError ? bytes : -1;
+                                                   }});
     co_await Until([&] { return size.value.has_value(); });
     onSize(*size.value);
 }

@@ -13,7 +13,8 @@ REGISTER_COMPONENT(LanguageSheet);
 void LanguageSheet::Describe(Fields<LanguageSheet>& fields) { fields.Required("pack", &LanguageSheet::pack); }
 
 void LanguageSheet::OnCreate() {
-    auto texts = XmlManager::ReadXmlToDicString(AssetBundle(pack).LoadText(LocalizeResourceManager::TEXT_TABLE).value());
+    auto texts =
+        XmlManager::ReadXmlToDicString(AssetBundle(pack).LoadText(LocalizeResourceManager::TEXT_TABLE).value());
     const Asset<DefaultText> builtIn = LoadAsset<DefaultText>(DefaultText::RESOURCE);
     for (const DefaultText::LocalData& local : builtIn->localDataList) {
         if (LowerName(local.key) != pack) continue;

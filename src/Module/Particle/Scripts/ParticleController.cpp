@@ -9,9 +9,15 @@ REGISTER_COMPONENT(ParticleController);
 void ParticleController::Describe(Fields<ParticleController>& fields) {
     using Self = ParticleController;
     fields.Required("objParticles", &Self::objParticles).Method("Reset", &Self::Reset);
-    fields.Method("StartSplash", &Self::StartSplash).Method("StartTwinkle", &Self::StartTwinkle).Method("StartSpin", &Self::StartSpin);
-    fields.Method("StartBurst", &Self::StartBurst).Method("StartTouch", &Self::StartTouch).Method("StartSteam", &Self::StartSteam);
-    fields.Method("StartFlyUp", &Self::StartFlyUp).Method("StartFlyDown", &Self::StartFlyDown).Method("StartTrail", &Self::StartTrail);
+    fields.Method("StartSplash", &Self::StartSplash)
+        .Method("StartTwinkle", &Self::StartTwinkle)
+        .Method("StartSpin", &Self::StartSpin);
+    fields.Method("StartBurst", &Self::StartBurst)
+        .Method("StartTouch", &Self::StartTouch)
+        .Method("StartSteam", &Self::StartSteam);
+    fields.Method("StartFlyUp", &Self::StartFlyUp)
+        .Method("StartFlyDown", &Self::StartFlyDown)
+        .Method("StartTrail", &Self::StartTrail);
     fields.Method("StartFollow", &Self::StartFollow).Method("StartPattern", &Self::StartPattern);
 }
 

@@ -8,7 +8,9 @@ REGISTER_COMPONENT(TailEffect);
 
 void TailEffect::Describe(Fields<TailEffect>& fields) {
     using Self = TailEffect;
-    fields.Required("objStart", &Self::objStart).Required("objEnd", &Self::objEnd).Required("objParticle", &Self::objParticle);
+    fields.Required("objStart", &Self::objStart)
+        .Required("objEnd", &Self::objEnd)
+        .Required("objParticle", &Self::objParticle);
     fields.Optional("startDelayTime", &Self::startDelayTime).Optional("moveSpeed", &Self::moveSpeed);
     fields.Optional("curveAngle", &Self::curveAngle).Optional("currentType", &Self::currentType);
     fields.Optional("isRepeat", &Self::isRepeat);

@@ -20,7 +20,8 @@ public:
     Ref<Dropdown> dropdownChild;
     Ref<ParticlePrefabs> objPrefabs;
     Ref<UIParticleController> objUISelector;
-    std::vector<std::string> arrStrParent{"--종류 선택--", "미니 파티클", "전체 파티클", "물 효과 파티클", "스터디 파티클"};
+    std::vector<std::string> arrStrParent{"--종류 선택--", "미니 파티클", "전체 파티클", "물 효과 파티클",
+                                          "스터디 파티클"};
 
 private:
     Constants::EPrefabsParticle Group() const { return static_cast<Constants::EPrefabsParticle>(_indexParent - 1); }

@@ -47,7 +47,8 @@ void StickerBoard::Attach(Sticker& sticker) {
     sticker.SetParent(this);
     sticker.SetTouchabe(true);
     Store(sticker, {sticker.Position(), sticker.Object().Z()});
-    if (std::ranges::count(_stickedStickerList, &sticker, &Ref<Sticker>::Get) == 0) _stickedStickerList.push_back(sticker);
+    if (std::ranges::count(_stickedStickerList, &sticker, &Ref<Sticker>::Get) == 0)
+        _stickedStickerList.push_back(sticker);
 }
 
 int StickerBoard::GeneratelayerOrder() {

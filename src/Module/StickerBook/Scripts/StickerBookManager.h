@@ -30,7 +30,9 @@ public:
     // For authoring: these refill the loaded catalogue from the sheets of pictures.
     void LoadAutoResourceData() { stickerResourceData->LoadSlotPictures(*LoadAsset<Atlas>("Reward/sticker")); }
     void LoadAutoResourceBigData() { stickerResourceData->LoadBigPictures(*LoadAsset<Atlas>("Reward/reward_big")); }
-    void LoadAutoResourceGetData() { stickerResourceData->LoadRewardPictures(*LoadAsset<Atlas>("Reward/reward_popup")); }
+    void LoadAutoResourceGetData() {
+        stickerResourceData->LoadRewardPictures(*LoadAsset<Atlas>("Reward/reward_popup"));
+    }
 
     Asset<StickerResourceData> stickerResourceData;
     Ref<StickerDataManager> stickerDataManager;

@@ -97,7 +97,8 @@ Routine StickerPanel::CCheckTouchDuration() {
     co_await Seconds(STICKER_SLOT_TOUCH_DURATION);
     const Vec2 pointer = Pointer();
     const auto& slots = contents->GetSlotList();
-    const auto slot = std::ranges::find_if(slots, [&](auto& each) { return each->Collider().Bounds().Contains(pointer); });
+    const auto slot =
+        std::ranges::find_if(slots, [&](auto& each) { return each->Collider().Bounds().Contains(pointer); });
     if (slot == slots.end() || (*slot)->state != StickerSlot::State::Basic || _isRewind) co_return;
     _selectedStickerSlot = *slot;
     OnPressSlot(**slot);

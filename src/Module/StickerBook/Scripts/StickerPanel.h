@@ -5,8 +5,8 @@
 
 namespace Brelo::Module::StickerBook {
 
-// The strip along the bottom of the screen. A drag scrolls it and a short hold peels a sticker off. It also decides what
-// becomes of every sticker that is let go.
+// The strip along the bottom of the screen. A drag scrolls it and a short hold peels a sticker off. It also decides
+// what becomes of every sticker that is let go.
 class StickerPanel : public Component {
 public:
     static constexpr float STICKER_SLOT_TOUCH_DURATION = 0.1f;

@@ -15,7 +15,9 @@ namespace {
 
 constexpr float kJumpPerUnit = 0.2f;
 
-Ref<ReceptionActivity> Reception() { return ReceptionMasterScene::instance->GetCurrActivityInstance<ReceptionActivity>(); }
+Ref<ReceptionActivity> Reception() {
+    return ReceptionMasterScene::instance->GetCurrActivityInstance<ReceptionActivity>();
+}
 
 }  // namespace
 
@@ -27,7 +29,8 @@ void IDCard::OnCreate() {
     _grabParent = ReceptionMasterScene::instance->Object();
 }
 
-void IDCard::InitIDCard(const std::string& spriteName, const Asset<Atlas>& atlas, Ref<SpriteRenderer> guideLine, ObjectRef returnParent) {
+void IDCard::InitIDCard(const std::string& spriteName, const Asset<Atlas>& atlas, Ref<SpriteRenderer> guideLine,
+                        ObjectRef returnParent) {
     _guideLine = guideLine;
     _returnParent = returnParent;
     _guideSeq = UISetter::TweenSmoothBlinkLoop(_guideLine).Pause();

@@ -15,7 +15,8 @@ public:
     void OnPress() override;
     void OnRelease() override;
 
-    void InitIDCard(const std::string& spriteName, const Asset<Atlas>& atlas, Ref<SpriteRenderer> guideLine, ObjectRef returnParent);
+    void InitIDCard(const std::string& spriteName, const Asset<Atlas>& atlas, Ref<SpriteRenderer> guideLine,
+                    ObjectRef returnParent);
     // Pops up in the hand, and can then be taken.
     void OnHandIDCard();
     void SetSortingOrder(int order) { _cardSr->sortingOrder = order; }

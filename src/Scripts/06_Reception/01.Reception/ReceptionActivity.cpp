@@ -46,7 +46,8 @@ void ReceptionActivity::InitializeReceptionChar() {
 
 void ReceptionActivity::InitializeReceptionAnimal(BoneFollowers& skeletonUtility) {
     receptionAnimal->SetLocalScale(0);
-    GameData::Instance().InitializeAnimalSkeletonAnimation(receptionAnimal, skeletonUtility, GameData::kPatientOrder, true);
+    GameData::Instance().InitializeAnimalSkeletonAnimation(receptionAnimal, skeletonUtility, GameData::kPatientOrder,
+                                                           true);
     SetAnimalIdleAnimation();
 }
 
@@ -114,7 +115,8 @@ Routine ReceptionActivity::CEndReception() {
 }
 
 void ReceptionActivity::FocusInHead() {
-    UISetter::OnMoveToScene(IsHotel() ? GameData::Hoteling : GameData::Opening, ScreenData::ScreenEffectType::Focus, {}, {}, _animalHeadBonePos);
+    UISetter::OnMoveToScene(IsHotel() ? GameData::Hoteling : GameData::Opening, ScreenData::ScreenEffectType::Focus, {},
+                            {}, _animalHeadBonePos);
 }
 
 }  // namespace Pomuru_Vetaria::Scripts::_06_Reception

@@ -38,7 +38,9 @@ private:
     static constexpr auto _give01 = "give_01", _give02 = "give_02";
     static constexpr auto _talk01 = "talk_01", _talk02 = "talk_02", _talk03 = "talk_03";
 
-    static std::string AnimFor(const char* patient, const char* hotelGuest) { return GetCharAnimName(IsHotel() ? hotelGuest : patient); }
+    static std::string AnimFor(const char* patient, const char* hotelGuest) {
+        return GetCharAnimName(IsHotel() ? hotelGuest : patient);
+    }
     static std::string CharWaiting() { return AnimFor(_idle01, _idle03); }
     static std::string RumiWaiting() { return AnimFor(_idle01, _idle02); }
     static std::string RumiSecondSpeech() { return AnimFor(_talk02, _talk03); }

@@ -19,7 +19,8 @@ void Scanner::Describe(Fields<Scanner>& fields) {
 
 void Scanner::OnFirstFrame() {
     const GameData& game = GameData::Instance();
-    const std::string name = fmt::format("icon_{0}_{1}_{2}", LowerName(game.eActivityKind), LowerName(game.eAnimalKind), LowerName(game.eColor));
+    const std::string name = fmt::format("icon_{0}_{1}_{2}", LowerName(game.eActivityKind), LowerName(game.eAnimalKind),
+                                         LowerName(game.eColor));
     UISetter::SetSprite(animalIcon, iconAtlas, name);
 }
 

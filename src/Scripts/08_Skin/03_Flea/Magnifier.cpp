@@ -32,7 +32,8 @@ void Magnifier::OnRelease() {
 void Magnifier::OnContactBegin(Collider& other) {
     const Ref<ThreeFlea> fleas = other.GetComponent<ThreeFlea>();
     if (!fleas) return;
-    if (const Ref<SourceObject> skitter = SoundManager::Instance().GetEffectByKey("skin_3_bugs")) skitter->Source().Stop();
+    if (const Ref<SourceObject> skitter = SoundManager::Instance().GetEffectByKey("skin_3_bugs"))
+        skitter->Source().Stop();
     StopSound("skin_3_bugs");
     PlaySound("narr_vet_16_01");
     PlaySound("skin_3_lens_stick");

@@ -38,7 +38,9 @@ void EatSyringe::OnRelease() {
     _eatGuideSeq.Rewind();
     SetActiveTouch(false);
     if (const Ref<EatAnimalMouth> mouth = DropTargetAt<EatAnimalMouth>(reactCollider2D->Position())) {
-        Tweens::Move(this, mouth->syringeTargetPoint->Position(), kSettleSpeed).BySpeed().OnComplete(this, &EatSyringe::Settle);
+        Tweens::Move(this, mouth->syringeTargetPoint->Position(), kSettleSpeed)
+            .BySpeed()
+            .OnComplete(this, &EatSyringe::Settle);
     } else {
         TurnTo(0);
         supportHand->ReturnTool({}, kHeightInHand);

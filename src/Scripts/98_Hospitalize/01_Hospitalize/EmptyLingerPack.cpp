@@ -32,7 +32,8 @@ void EmptyLingerPack::OnRelease() {
     SetActiveTouch(false);
     SetParent(bin);
     PlaySound("ward_1_sap_put_in");
-    bin->BoxOut(this, {this, [this] { lingerPackSr->sortingOrder = kInBinOrder; }}, {this, &EmptyLingerPack::BringNewPack});
+    bin->BoxOut(this, {this, [this] { lingerPackSr->sortingOrder = kInBinOrder; }},
+                {this, &EmptyLingerPack::BringNewPack});
 }
 
 void EmptyLingerPack::BringNewPack() {

@@ -9,7 +9,8 @@ REGISTER_COMPONENT(HospitalizeActivity);
 void HospitalizeActivity::Describe(Fields<HospitalizeActivity>& fields) {
     fields.Base<ActivityBase>();
     REQUIRED_FIELDS(cureAtlas, animalSkelAnim, rumiSkelAnim, zoomObjects, exclamationPoints, exclamation, supportHand);
-    REQUIRED_FIELDS(lingerBundle, lingerPopup, trashBox, emptyLingerPack, lingerDirtyBundle, lingerCleanBundle, ringerLine);
+    REQUIRED_FIELDS(lingerBundle, lingerPopup, trashBox, emptyLingerPack, lingerDirtyBundle, lingerCleanBundle,
+                    ringerLine);
     REQUIRED_FIELDS(oxygenPopup, oxygenFull, windSkelAnim, eatPopup, popUpAnimalSkelAnim);
     SCENE_METHODS(EndLinger, EndOxygen, EndEat);
 }

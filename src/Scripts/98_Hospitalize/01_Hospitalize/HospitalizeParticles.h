@@ -1,6 +1,5 @@
 #pragma once
 
-
 namespace Pomuru_Vetaria::Scripts::_98_Hospitalize::_01_Hospitalize {
 
 // Places in the activity's particleList.

@@ -10,7 +10,9 @@ constexpr auto kFlowSound = "oxygen_1_oxygen_add_01";
 
 REGISTER_COMPONENT(OxygenGaugeController);
 
-void OxygenGaugeController::Describe(Fields<OxygenGaugeController>& fields) { REQUIRED_FIELDS(onOffButtonInput, gaugeIcon); }
+void OxygenGaugeController::Describe(Fields<OxygenGaugeController>& fields) {
+    REQUIRED_FIELDS(onOffButtonInput, gaugeIcon);
+}
 
 void OxygenGaugeController::OnFirstFrame() {
     onOffButtonInput->onPress.Add(this, &OxygenGaugeController::Increase);

@@ -28,10 +28,10 @@ void FocusTest1::OnUpdate() {
 Action FocusTest1::Begin(bool closing) {
     _isFocusing = true;
     return {this, [this, closing] {
-        _isFocusing = false;
-        _focusIn = closing;
-        _focusOut = !closing;
-    }};
+                _isFocusing = false;
+                _focusIn = closing;
+                _focusOut = !closing;
+            }};
 }
 
 }  // namespace Brelo::Module::ScreenEffect

@@ -28,7 +28,8 @@ void SampleTest::OnCreate() {
 
 void SampleTest::OnFirstFrame() {
     dropdown->SetValue(static_cast<int>(World::Get<ScreenData>().curScreenEffectType));
-    dropdown->onValueChanged.Add(this, [](int value) { World::Get<ScreenData>().curScreenEffectType = static_cast<ScreenEffectType>(value); });
+    dropdown->onValueChanged.Add(
+        this, [](int value) { World::Get<ScreenData>().curScreenEffectType = static_cast<ScreenEffectType>(value); });
 }
 
 void SampleTest::MoveTo(int index) {
@@ -47,7 +48,8 @@ void SampleTest::MoveTo(int index) {
             break;
         }
         case ScreenEffectType::LoadingProgress:
-            screen->ShowLoadingProgress(true, kFrameRate, 0.05f, {screen, [=] { screen->HideLoadingProgress(kLingerSeconds); }});
+            screen->ShowLoadingProgress(true, kFrameRate, 0.05f,
+                                        {screen, [=] { screen->HideLoadingProgress(kLingerSeconds); }});
             load();
             break;
         case ScreenEffectType::LoadingAnimation:

@@ -6,7 +6,8 @@ REGISTER_COMPONENT(LightingButton);
 
 void LightingButton::Describe(Fields<LightingButton>& fields) {
     REQUIRED_FIELDS(lights, circleLight);
-    OPTIONAL_FIELDS(buttonEndEvent, particle, appearSoundKey, selectSoundKey, guideSoundKey, disappearSoundKey, lightOnSoundKey);
+    OPTIONAL_FIELDS(buttonEndEvent, particle, appearSoundKey, selectSoundKey, guideSoundKey, disappearSoundKey,
+                    lightOnSoundKey);
 }
 
 void LightingButton::OnLoaded() {

@@ -35,7 +35,8 @@ void BoneMatchController::SetBoneMatchGuide() {
         ++_guideLineIndex;
         StartRoutine(CMoveToNextBoneMatch());
     } else {
-        _boneMatchGuideSeq = UISetter::TweenTouchGuideWaitScaleWave(matchBones, {this, [] { PlaySound("bone_4_bone_guide"); }});
+        _boneMatchGuideSeq =
+            UISetter::TweenTouchGuideWaitScaleWave(matchBones, {this, [] { PlaySound("bone_4_bone_guide"); }});
     }
 }
 

@@ -41,9 +41,9 @@ void MatchBone::OnRelease() {
     if (Physics::OverlapPoint(Position()) == matchCollider) return SnapIn();
     PlaySound("bone_4_bone_put");
     const Action atHome{this, [this] {
-        _boneMatchController->SetBoneMatchGuide();
-        _boneSr->sortingOrder -= kLiftedOrders;
-    }};
+                            _boneMatchController->SetBoneMatchGuide();
+                            _boneSr->sortingOrder -= kLiftedOrders;
+                        }};
     ReturnToPosition(atHome, /*isSliding=*/true);
 }
 

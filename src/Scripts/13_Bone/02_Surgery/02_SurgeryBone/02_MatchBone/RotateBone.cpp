@@ -37,7 +37,9 @@ void RotateBone::SetTargetVector() {
 
 void RotateBone::SetBoneWaverSequence(bool init) {
     _waverSeq = Sequence(this).SetEase(Ease::Linear);
-    const auto rest = [this] { _waverSeq.AppendInterval(3).AppendCallback(this, [] { PlaySound("bone_5_bone_guide"); }); };
+    const auto rest = [this] {
+        _waverSeq.AppendInterval(3).AppendCallback(this, [] { PlaySound("bone_5_bone_guide"); });
+    };
     if (!init) rest();
     for (const float angle : {_targetVector, _startVector, _targetVector, _startVector}) {
         _waverSeq.Append(Tweens::LocalRotate(this, angle, 0.2f));
@@ -80,7 +82,9 @@ void RotateBone::ReleaseBone() {
     _bTouchStart = false;
     SetTargetVector();
     if (Angle() == _startVector) return SetBoneWaverSequence(false);
-    _waverSeq = Tweens::LocalRotate(this, _startVector, 1).SetEase(Ease::Linear).OnComplete(this, [this] { SetBoneWaverSequence(false); });
+    _waverSeq = Tweens::LocalRotate(this, _startVector, 1).SetEase(Ease::Linear).OnComplete(this, [this] {
+        SetBoneWaverSequence(false);
+    });
 }
 
 void RotateBone::MatchSuccess() {

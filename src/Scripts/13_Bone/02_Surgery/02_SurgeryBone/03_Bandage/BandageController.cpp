@@ -15,7 +15,8 @@ void BandageController::Describe(Fields<BandageController>& fields) {
 void BandageController::OnFirstFrame() {
     UISetter::SetSprite(animalFoot, MasterScene::Current()->GetSpriteAtlas(), ForPatient("surgery_l_foot_{0}_{1}"));
     for (int i = 0; i < bandageLineBundle->ChildCount(); ++i) {
-        bandageLineBundle->Child(i).GetComponent<MaskingBand>()->InitBand(ForPatient("surgery_n_bandage_line_{0}_") + std::to_string(i));
+        bandageLineBundle->Child(i).GetComponent<MaskingBand>()->InitBand(ForPatient("surgery_n_bandage_line_{0}_") +
+                                                                          std::to_string(i));
     }
 }
 

@@ -43,7 +43,8 @@ Tween RollBand::Out() {
 void RollBand::SetDragGuide() {
     StopDragGuide();
     _touchGuideSeq = Sequence(this).AppendInterval(3).AppendCallback(this, [] { PlaySound("bone_6_band_guide"); });
-    for (const float nudge : {0.5f, 0.0f, 0.3f, 0.0f}) _touchGuideSeq.Append(Tweens::MoveX(this, Position().x + nudge, 0.25f));
+    for (const float nudge : {0.5f, 0.0f, 0.3f, 0.0f})
+        _touchGuideSeq.Append(Tweens::MoveX(this, Position().x + nudge, 0.25f));
     _touchGuideSeq.SetLoops(kEndless);
 }
 
