@@ -8,11 +8,16 @@
 namespace Playtest {
 namespace {
 
-bool PressesWayOut(Vec2 point) {
-    if (const Graphic* hit = EventSystem::GraphicAt(point)) return IsWayOut(hit->Object());
-    if (!Camera::Main()) return false;
+const GameObject* PressedAt(Vec2 point) {
+    if (const Graphic* hit = EventSystem::GraphicAt(point)) return &hit->Object();
+    if (!Camera::Main()) return nullptr;
     const auto target = Brelo::Module::Input::InputManager::Instance().TargetAt(Camera::Main()->ScreenToWorld(point));
-    return target && IsWayOut(target->Object());
+    return target ? &target->Object() : nullptr;
+}
+
+// A debug build shows these, and one of them wipes the child's stickers.
+bool IsForTesters(const GameObject* object) {
+    return object && (object->name == "testers" || IsForTesters(object->Parent()));
 }
 
 }  // namespace
@@ -27,7 +32,10 @@ bool IsWayOut(const GameObject& object) {
 
 Vec2 Monkey::AnyPoint() { return Vec2{Between(0, 1), Between(0, 1)} * Screen::Size(); }
 
-bool Monkey::Spares(Vec2 screenPoint) const { return !mayLeave && PressesWayOut(screenPoint); }
+bool Monkey::Spares(Vec2 screenPoint) const {
+    const GameObject* pressed = PressedAt(screenPoint);
+    return IsForTesters(pressed) || (pressed && !mayLeave && IsWayOut(*pressed));
+}
 
 std::optional<Vec2> Monkey::NextPress() {
     Vec2 point = AnyPoint();
