@@ -2,7 +2,9 @@
 
 #include "Module/Popup/Scripts/Types/ClosablePopup.h"
 
-namespace Brelo::Module::Popup::inline Scripts::inline Types {
+namespace Brelo::Module::Popup {
+inline namespace Scripts {
+inline namespace Types {
 
 // The settings panel. Button 2 asks for a rating, 3 opens the privacy page and 4 the platform's consent settings.
 class Setting : public ClosablePopup {
@@ -35,4 +37,6 @@ public:
     Ref<RectTransform> buttonsRectTr;
 };
 
-}  // namespace Brelo::Module::Popup::inline Scripts::inline Types
+}  // namespace Types
+}  // namespace Scripts
+}  // namespace Brelo::Module::Popup

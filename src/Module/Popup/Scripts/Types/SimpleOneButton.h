@@ -2,7 +2,9 @@
 
 #include "Module/Popup/Scripts/Types/PanelPopup.h"
 
-namespace Brelo::Module::Popup::inline Scripts::inline Types {
+namespace Brelo::Module::Popup {
+inline namespace Scripts {
+inline namespace Types {
 
 // A notice or a question.
 class SimpleOneButton : public PanelPopup {
@@ -11,4 +13,6 @@ public:
     void ResetPadding() override;
 };
 
-}  // namespace Brelo::Module::Popup::inline Scripts::inline Types
+}  // namespace Types
+}  // namespace Scripts
+}  // namespace Brelo::Module::Popup
