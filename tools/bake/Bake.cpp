@@ -4,6 +4,7 @@
 #include <nlohmann/json.hpp>
 #include <thread>
 
+#include "Compression.h"
 #include "Engine/Content/Fields.h"
 #include "Engine/Graphics/Atlas.h"
 #include "Engine/Skeleton/RigData.h"
@@ -192,7 +193,7 @@ private:
             sizes.emplace_back(picture->facts.width, picture->facts.height);
         }
         for (const PageLayout& layout : Pack(sizes)) {
-            std::string contents = fmt::format("{} {}", layout.size.x, layout.size.y);
+            std::string contents = fmt::format("{} {} {}", kPngEncoding, layout.size.x, layout.size.y);
             for (const auto& [index, corner] : layout.places) {
                 contents += fmt::format(" {} {} {}", pictures[index]->facts.pixelHash, corner.x, corner.y);
             }

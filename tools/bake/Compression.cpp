@@ -32,17 +32,17 @@ bool Decompress(std::string_view stream, void* out, size_t size) {
 }
 
 std::string EncodePng(const Picture& picture) {
-    constexpr char kFilterUp = 2;
+    constexpr char kNoFilter = 0;
+    // Above this the compressor takes many times as long for a few hundredths less.
+    constexpr int kLevel = 9;
     const std::string kEightBitRgba{8, 6, 0, 0, 0};
     const std::string_view bytes = picture.Bytes();
     const size_t stride = picture.width * sizeof(Engine::Pixel);
-    std::string rows((stride + 1) * picture.height, kFilterUp);
-    for (size_t y = 0, at = 0; at < bytes.size(); ++y) {
-        for (size_t x = 0; x < stride; ++x, ++at) rows[at + y + 1] = bytes[at] - (y > 0 ? bytes[at - stride] : 0);
-    }
+    std::string rows((stride + 1) * picture.height, kNoFilter);
+    for (size_t y = 0; y < size_t(picture.height); ++y) bytes.copy(&rows[y * (stride + 1) + 1], stride, y * stride);
     return "\x89PNG\r\n\x1a\n" +
            PngChunk("IHDR", BigEndian(picture.width) + BigEndian(picture.height) + kEightBitRgba) +
-           PngChunk("IDAT", Compress(rows, 6)) + PngChunk("IEND", "");
+           PngChunk("IDAT", Compress(rows, kLevel)) + PngChunk("IEND", "");
 }
 
 }  // namespace Bake
