@@ -1,8 +1,10 @@
 // The real start-up and home scenes against a local service.
 #include "Engine/Graphics/Image.h"
+#include "Engine/Graphics/Screen.h"
 #include "Engine/Host/Browser.h"
 #include "Engine/Host/WallClock.h"
 #include "Engine/Net/Http.h"
+#include "Engine/Skeleton/SkeletonAnimation.h"
 #include "Engine/Storage/Preferences.h"
 #include "Engine/Storage/Settings.h"
 #include "Engine/Ui/Text.h"
@@ -315,6 +317,35 @@ TEST_F(MoreApps, TheCarouselLoopsSettlesOnTheNearestAndCountsOnlyOtherApps) {
     Tap({0, y});
     Settle();
     EXPECT_EQ(server.Requests().back().path, "/rpc/mobile/advertise/click");
+}
+
+// Everyone on the home screen stays in sight beside the column of other apps, however the screen is shaped.
+TEST_F(MoreApps, TheSidePanelCoversNobodyOnTheHomeScreen) {
+    Serve(R"("use_mores":{"more_apps":1,"youtube":1,"home_apps":1})",
+          R"("youtube":{"img":"@/red.png"},"apps":[{"package_name":"a","img_url":"@/red.png"},)"
+          R"({"package_name":"b","img_url":"@/red.png"},{"package_name":"c","img_url":"@/red.png"}],)");
+    // The box of a turned piece reaches a little past what it draws.
+    constexpr Vec2 kLoose{0.15f, 0.15f};
+    for (const auto& [width, height] : {std::pair(1024, 768), {1280, 720}, {1560, 720}}) {
+        SCOPED_TRACE(testing::Message() << width << "x" << height);
+        Launch();
+        Screen::SetSize(width, height);
+        Step(2);
+        ASSERT_TRUE(Named("app_3").IsActive());
+        const std::vector<Ref<SkeletonAnimation>> everyone = Named("home").GetComponentsInChildren<SkeletonAnimation>();
+        ASSERT_GE(everyone.size(), 4u);
+        for (int moment = 0; moment < 8; ++moment) {
+            for (const std::string cell : {"more", "video", "app_1", "app_2", "app_3"}) {
+                const Rect panel = RectTransform::Of(Named(cell)).WorldBounds();
+                for (const Ref<SkeletonAnimation>& one : everyone) {
+                    const Rect drawn{one->Bounds().min + kLoose, one->Bounds().max - kLoose};
+                    EXPECT_FALSE(drawn.Overlaps(panel)) << one->Object().name << " under " << cell;
+                }
+            }
+            StepSeconds(0.3);
+        }
+    }
+    Screen::SetSize(1280, 720);
 }
 
 }  // namespace
