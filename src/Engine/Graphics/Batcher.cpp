@@ -29,11 +29,11 @@ Pixel Premultiplied(Color color, bool additive) {
 
 }  // namespace
 
-void Batcher::BeginFrame(int width, int height) {
+void Batcher::BeginFrame(int width, int height, Color bars) {
     _screen = {0, 0, width, height};
     _vertices.clear();
     _indices.clear();
-    _commands = {{.kind = Command::Kind::Clear, .area = _screen, .clearColor = kBlack}};
+    _commands = {{.kind = Command::Kind::Clear, .area = _screen, .clearColor = bars}};
     _figures = {};
 }
 

@@ -50,7 +50,7 @@ public:
         int indexCount = 0;
     };
 
-    void BeginFrame(int width, int height);
+    void BeginFrame(int width, int height, Color bars = kBlack);
     void BeginView(const Affine& toScreen, const Rect& viewport, Color background);
     void EndView(float blurPixels);
 

@@ -100,7 +100,7 @@ Frame::~Frame() = default;
 
 FrameFigures Frame::Build() {
     const std::vector<Renderer*> renderers = InDrawingOrder();
-    _batcher->BeginFrame(Screen::Width(), Screen::Height());
+    _batcher->BeginFrame(Screen::Width(), Screen::Height(), Screen::BarColor());
     for (const Camera* camera : Camera::All()) {
         _batcher->BeginView(camera->ToScreen(), camera->PixelViewport(), camera->backgroundColor);
         DrawView(*_batcher, camera, renderers);

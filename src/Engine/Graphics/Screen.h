@@ -11,5 +11,8 @@ inline Vec2 Size() { return Vec2(Width(), Height()); }
 inline float Aspect() { return Size().x / Size().y; }
 // Each side is at least one pixel.
 void SetSize(int width, int height);
+// What shows where no camera draws, such as the bars beside a screen too wide for the game; black until set.
+Color BarColor();
+void SetBarColor(Color color);
 
 }  // namespace Engine::Screen

@@ -26,6 +26,7 @@ void CameraAutoAspect::Describe(Fields<CameraAutoAspect>& fields) {
 void CameraAutoAspect::OnCreate() {
     _camera = GetComponent<Camera>();
     SetSafetyArea(ResolutionManager::DEFAULT_SAFETY_AREA_WIDTH, ResolutionManager::DEFAULT_SAFETY_AREA_HEIGHT);
+    Screen::SetBarColor(ResolutionManager::BAR_COLOR);
     RefreshResolution();
 }
 

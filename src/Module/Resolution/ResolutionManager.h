@@ -13,6 +13,9 @@ public:
     static constexpr float DEFAULT_ASPECT = 16.0f / 9;
     static constexpr int DEFAULT_SAFETY_AREA_WIDTH = 1280;
     static constexpr int DEFAULT_SAFETY_AREA_HEIGHT = 720;
+    // The bars beside a screen of another shape: the warm ink of the faces' outlines, which frames a room as a
+    // picture is framed and is never mistaken for part of it.
+    static constexpr Color BAR_COLOR{0x43 / 255.0f, 0x26 / 255.0f, 0x2b / 255.0f, 1};
 
     // Half the width and half the height of the visible game area, in units.
     Vec2 GameRealSize() const { return _gameRealSize; }

@@ -1,7 +1,7 @@
 #include "Engine/Graphics/Screen.h"
 #include "Module/Resolution/CanvasScalerMatch.h"
 #include "Module/Resolution/ZoomInOutManager.h"
-#include "Support/GameTest.h"
+#include "Support/PictureTest.h"
 
 namespace Brelo::Module::Resolution {
 namespace {
@@ -43,6 +43,18 @@ TEST_F(ScreenFittingTest, FollowsEveryShapeOfScreenAsItIsResized) {
     Screen::SetSize(1280, 720);
     Step(3);
     EXPECT_EQ(changes, 2);
+}
+
+using ScreenBarsTest = PictureTest;
+
+TEST_F(ScreenBarsTest, AScreenTooWideHasBarsInTheGamesInkNotBlack) {
+    OpenObjects("- use: Common/Camera");
+    Screen::SetSize(2400, 1080);
+    Step();
+    Look();
+    EXPECT_THAT(ScreenPixel(4, 540), LooksLike(ResolutionManager::BAR_COLOR));
+    EXPECT_THAT(ScreenPixel(2395, 540), LooksLike(ResolutionManager::BAR_COLOR));
+    EXPECT_THAT(ScreenPixel(1200, 540), LooksLike(Camera::Main()->backgroundColor));
 }
 
 TEST_F(ScreenFittingTest, TheBackgroundCameraFollowsTheZoom) {
