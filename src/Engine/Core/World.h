@@ -21,7 +21,6 @@ enum class Phase {
     Tweens,
     Skeletons,
     LateUpdate,
-    Particles,
     Layout,
     Audio,
     EndOfFrame,

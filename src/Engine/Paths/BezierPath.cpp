@@ -32,6 +32,7 @@ Vec2 BezierPath::PointAt(float t, int resolution) const { return PointOn(Measure
 std::vector<Vec2> BezierPath::Sample(int count, int resolution) const {
     const std::vector<Segment> segments = Measure(resolution);
     std::vector<Vec2> points;
+    points.reserve(std::max(count, 0));
     for (int i = 0; i < count; ++i) points.push_back(PointOn(segments, float(i) / std::max(count - 1, 1)));
     return points;
 }

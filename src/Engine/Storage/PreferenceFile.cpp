@@ -10,8 +10,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// For another copy of the game to finish its write. A write that gives up is made with the next, but a read that gives
-// up would start the child afresh.
+// For another copy of the game to finish its write. A write that gives up is made with the next, and a second read that
+// gives up keeps what the first found, but the first read giving up would start the child afresh.
 constexpr int kReadWaitMilliseconds = 5000;
 constexpr int kWriteWaitMilliseconds = 100;
 
@@ -62,6 +62,12 @@ private:
     LibraryHandle<sqlite3, sqlite3_close> _database;
 };
 
+PreferenceFile::Values AllOf(Database& database) {
+    PreferenceFile::Values values;
+    for (const Database::Row& row : database.Run("SELECT key, value FROM preferences")) values[row[0]] = row[1];
+    return values;
+}
+
 }  // namespace
 
 PreferenceFile::Values PreferenceFile::Read() {
@@ -73,9 +79,7 @@ PreferenceFile::Values PreferenceFile::Read() {
             throw DatabaseError(SQLITE_CORRUPT, "malformed");
         // A kill during the very first write leaves a sound file with no table.
         if (database.Run("SELECT name FROM sqlite_master").empty()) return {};
-        Values values;
-        for (const Database::Row& row : database.Run("SELECT key, value FROM preferences")) values[row[0]] = row[1];
-        return values;
+        return AllOf(database);
     } catch (const DatabaseError& error) {
         if (error.IsDamage()) {
             SetAside(error.what());
@@ -86,7 +90,8 @@ PreferenceFile::Values PreferenceFile::Read() {
     }
 }
 
-bool PreferenceFile::Write(const Changes& changes) {
+std::optional<PreferenceFile::Values> PreferenceFile::Write(const Changes& changes) {
+    std::optional<Values> after;
     try {
         std::error_code ignored;
         fs::create_directories(_path.parent_path(), ignored);
@@ -98,13 +103,28 @@ bool PreferenceFile::Write(const Changes& changes) {
             database.Run("DELETE FROM preferences WHERE key = ?", {key});
             if (value) database.Run("INSERT INTO preferences (key, value) VALUES (?, ?)", {key, *value});
         }
+        Values values = AllOf(database);
         database.Run("COMMIT");
         Log::Debug("saved");
         _failing = false;
+        after = std::move(values);
     } catch (const DatabaseError& error) {
         if (!std::exchange(_failing, true)) Log::Error("cannot write {}: {}", _path.string(), error.what());
     }
-    return !_failing;
+    return after;
+}
+
+std::optional<PreferenceFile::Values> PreferenceFile::Reread() const {
+    std::error_code ignored;
+    if (!fs::exists(_path, ignored)) return std::nullopt;
+    try {
+        Database database(_path, kWriteWaitMilliseconds);
+        if (database.Run("SELECT name FROM sqlite_master WHERE name = 'preferences'").empty()) return std::nullopt;
+        return AllOf(database);
+    } catch (const DatabaseError& error) {
+        Log::Debug("cannot read {} again: {}", _path.string(), error.what());
+        return std::nullopt;
+    }
 }
 
 void PreferenceFile::SetAside(const char* reason) const {

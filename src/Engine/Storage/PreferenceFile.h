@@ -7,7 +7,8 @@
 
 namespace Engine {
 
-// The database behind the preferences. It is open only during a call, and a write is one transaction.
+// The database behind the preferences. It is open only during a call, and a write is one transaction. Another copy of
+// the game may write to it between two calls.
 class PreferenceFile {
 public:
     using Values = std::map<std::string, std::string>;
@@ -18,7 +19,10 @@ public:
 
     // A damaged file is set aside under another name, and reads as empty.
     Values Read();
-    bool Write(const Changes& changes);
+    // The table as it stands after the changes, which the same transaction reads; nothing if they were not written.
+    std::optional<Values> Write(const Changes& changes);
+    // The table as it stands, or nothing if it cannot be read at once. Unlike Read, it leaves a damaged file alone.
+    std::optional<Values> Reread() const;
 
 private:
     void SetAside(const char* reason) const;

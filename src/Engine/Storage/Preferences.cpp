@@ -11,35 +11,50 @@
 namespace Engine::Preferences {
 namespace {
 
+// What this copy knows is the table as it last wrote or read it, with its own changes over it. Another copy of the game
+// may have written since, so the table is taken again with each write and at each scene change and pause: a counter
+// then goes on from where the other left it, and a sticker that the other granted is known to be owned.
 class Store : public Tracked {
 public:
     Store() : _file(DataFolder::Path() / "preferences.db") {
         values = _file.Read();
-        Scenes::Loaded().Add(this, &Store::Flush);
+        Scenes::Loaded().Add(this, &Store::CatchUp);
         // The hierarchy listens first, so that what its pause hooks write is flushed too.
         GameObject::Root();
-        World::Current().pauseChanged.Add(this, &Store::Flush);
+        World::Current().pauseChanged.Add(this, &Store::CatchUp);
     }
     ~Store() override { Flush(); }
 
+    // Setting a value that this copy already holds is still a write, since the other copy may have changed it since;
+    // the later write of a key wins. A key that this copy has not seen is left to the copy that wrote it.
     void Change(const std::string& key, std::optional<std::string> value) {
-        const auto old = values.find(key);
-        if (old == values.end() ? !value : value == old->second) return;
         if (value) {
             values[key] = *value;
-        } else {
-            values.erase(old);
+        } else if (!values.erase(key)) {
+            return;
         }
         _changes[key] = std::move(value);
     }
 
-    void Flush() {
-        if (!_changes.empty() && _file.Write(_changes)) _changes.clear();
+    // Whether it has written.
+    bool Flush() {
+        if (_changes.empty()) return false;
+        std::optional<PreferenceFile::Values> after = _file.Write(_changes);
+        if (!after) return false;
+        values = std::move(*after);
+        _changes.clear();
+        return true;
     }
 
     PreferenceFile::Values values;
 
 private:
+    // Changes that cannot be written stay over what the table was.
+    void CatchUp() {
+        if (Flush() || !_changes.empty()) return;
+        if (std::optional<PreferenceFile::Values> now = _file.Reread()) values = std::move(*now);
+    }
+
     PreferenceFile _file;
     PreferenceFile::Changes _changes;
 };

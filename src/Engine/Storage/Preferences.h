@@ -3,7 +3,8 @@
 #include <string>
 
 // Small values that outlast the program, in preferences.db of the data folder. Changes reach the disk together on
-// Flush, on a scene change, on a pause and when the world ends. A disk that fails is logged and play goes on.
+// Flush, on a scene change, on a pause and when the world ends. What another copy of the game wrote is seen from the
+// next write, scene change or pause on. A disk that fails is logged and play goes on.
 namespace Engine::Preferences {
 
 bool HasKey(const std::string& key);

@@ -46,6 +46,29 @@ TEST_F(PreferencesTest, ChangesReachTheDiskOnFlushSceneChangeAndPause) {
     }
 }
 
+// The other copy of the game is played here by the file itself.
+TEST_F(PreferencesTest, WhatAnotherCopyWroteIsSeenAtTheNextWriteOrSceneAndTheLaterWriteWins) {
+    PreferenceFile other(DataFolder::Path() / "preferences.db");
+    Preferences::SetInt("step", 1);
+    Preferences::SetInt("stuck", 1);
+    Preferences::Flush();
+
+    ASSERT_TRUE(other.Write({{"step", "5"}, {"theirs", "1"}, {"stuck", std::nullopt}}));
+    EXPECT_EQ(Preferences::GetInt("step"), 1);
+    OpenObjects("");
+    EXPECT_EQ(Preferences::GetInt("step"), 5);
+    EXPECT_TRUE(Preferences::HasKey("theirs"));
+    EXPECT_FALSE(Preferences::HasKey("stuck"));
+
+    ASSERT_TRUE(other.Write({{"step", "9"}, {"later", "1"}}));
+    Preferences::SetInt("step", 5);
+    Preferences::DeleteKey("later");
+    Preferences::Flush();
+    EXPECT_EQ(OnDisk(), (PreferenceFile::Values{{"later", "1"}, {"step", "5"}, {"theirs", "1"}}));
+    EXPECT_EQ(Preferences::GetInt("step"), 5);
+    EXPECT_TRUE(Preferences::HasKey("later"));
+}
+
 TEST_F(PreferencesTest, AKillAtAnyMomentLeavesOneWholeFlush) {
     for (int round = 0; round < 12; ++round) {
         const pid_t writer = fork();

@@ -1,5 +1,7 @@
 #include "Scripts/Common/GameData.h"
 
+#include "Engine/Storage/DataFolder.h"
+#include "Engine/Storage/PreferenceFile.h"
 #include "Engine/Storage/Preferences.h"
 #include "Scripts/Common/CommonUtil.h"
 #include "Support/GameTest.h"
@@ -15,6 +17,16 @@ TEST_F(GameState, RewardsComeInTheirOrderAcrossRestartsAndThenRunOut) {
         EXPECT_EQ(GameData::Instance().GetStickerRewardIndex(), sticker);
         if (sticker % 8 == 0) Restart();
     }
+}
+
+// Another copy of the game, open at the same time, has given out 31 and 16 meanwhile.
+TEST_F(GameState, RewardsGoOnFromWhereAnotherCopyLeftThem) {
+    EXPECT_EQ(GameData::Instance().GetStickerRewardIndex(), 23);
+    Preferences::Flush();
+    ASSERT_TRUE(PreferenceFile(DataFolder::Path() / "preferences.db")
+                    .Write({{"stickerRewardIndex", "16"}, {"addValueIndex", "2"}}));
+    OpenObjects("");
+    EXPECT_EQ(GameData::Instance().GetStickerRewardIndex(), 24);
 }
 
 TEST_F(GameState, StoredNumbersOutOfRangeDoNoHarm) {
