@@ -1,0 +1,81 @@
+#pragma once
+
+#include <condition_variable>
+#include <deque>
+#include <filesystem>
+#include <mutex>
+#include <thread>
+
+#include "Engine/Core/World.h"
+#include "Engine/Graphics/Texture.h"
+
+namespace Engine {
+
+// A page ready to upload: premultiplied, and with its halved copies when they were asked for.
+struct DecodedPage {
+    Image pixels;
+    std::vector<Image> halves;
+};
+
+// Decodes the pages of atlases on worker threads, so that the frame that first shows one need only upload it. Pages
+// are asked for when their atlas loads, and wanted at once when a frame draws them. Decoded pages wait for the painter
+// within the room that the painter leaves and for a while; a page whose texture is gone is dropped, mid-decode too.
+// Nothing of the game's logic waits for it: only painting does, and until something has painted, only what a frame
+// wants is decoded.
+class PageDecoder : public System {
+public:
+    // Decoded pages in memory at once, of those wanted and of those ahead, unless one page is more.
+    static constexpr size_t kAtOnceBytes = 16 << 20;
+    // About four seconds.
+    static constexpr int kKeepSteps = 240;
+    static constexpr int kHalvings = 3;
+
+    PageDecoder() = default;
+    ~PageDecoder() override;
+
+    // Starts decoding a texture's file behind what is wanted now. Nothing for a texture that keeps its pixels.
+    void Prefetch(const Texture& page);
+    // The page for a frame, from a worker or decoded here. The decoder keeps no copy. Throws when it is damaged.
+    DecodedPage Take(const Texture& page, bool withHalves);
+    // Asks for every page before taking the first, so that they decode side by side.
+    void Want(const Texture& page, bool withHalves);
+
+    void Step(Phase phase) override;
+    void Shutdown() override;
+
+    // How much decoded pages may take ahead of their frames; the painter gives what its copies leave of its budget.
+    void SetRoom(size_t bytes);
+    // Whether the page has been decoded, or found damaged, and waits to be taken.
+    bool IsDecoded(const Texture& page) const;
+    // What the pages being decoded or waiting take.
+    size_t HeldBytes() const;
+
+private:
+    struct Job;
+    struct Entry {
+        Ref<const Texture> texture;
+        std::shared_ptr<Job> job;
+        std::int64_t doneStep = -1;
+    };
+
+    Entry& Ask(const Texture& page);
+    // These are called under the lock.
+    void Drop(Job& job);
+    void Release(const Job& job);
+    std::shared_ptr<Job> NextJob(const Job* first);
+    void Run(Job& job, std::unique_lock<std::mutex>& lock);
+    void Work(std::stop_token stop);
+
+    std::map<const Texture*, Entry> _entries;
+    // All below is shared with the workers, under the lock.
+    mutable std::mutex _lock;
+    std::condition_variable_any _changed;
+    std::deque<std::shared_ptr<Job>> _queue;
+    size_t _aheadBytes = 0;
+    size_t _wantedBytes = 0;
+    size_t _roomBytes = 0;
+    bool _hasPainted = false;
+    std::vector<std::jthread> _workers;
+};
+
+}  // namespace Engine
