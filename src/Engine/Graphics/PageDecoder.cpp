@@ -28,8 +28,9 @@ struct PageDecoder::Job {
     // Under the lock.
     State state = State::Queued;
     bool isWanted = false;
-    // Counted among the pages decoded ahead rather than those wanted.
-    bool isAhead = false;
+    bool isExpected = false;
+    // Which count it was started in.
+    Lane lane = Lane::Ahead;
     bool withHalves = false;
     bool isDropped = false;
     DecodedPage page;
@@ -49,6 +50,16 @@ void PageDecoder::Shutdown() {
 void PageDecoder::Prefetch(const Texture& page) {
     if (page.FileName().empty()) return;
     Ask(page);
+    _changed.notify_one();
+}
+
+void PageDecoder::Expect(const Texture& page) {
+    if (page.FileName().empty()) return;
+    Job& job = *Ask(page).job;
+    {
+        const std::scoped_lock lock(_lock);
+        job.isExpected = true;
+    }
     _changed.notify_one();
 }
 
@@ -88,6 +99,19 @@ DecodedPage PageDecoder::Take(const Texture& page, bool withHalves) {
     return taken;
 }
 
+std::optional<std::pair<const Texture*, DecodedPage>> PageDecoder::TakeExpected() {
+    const std::scoped_lock lock(_lock);
+    for (auto next = _entries.begin(); next != _entries.end(); ++next) {
+        Job& job = *next->second.job;
+        if (!next->second.texture || !job.isExpected || job.state != Job::State::Done || !job.error.empty()) continue;
+        std::pair<const Texture*, DecodedPage> taken{next->first, std::move(job.page)};
+        Drop(job);
+        _entries.erase(next);
+        return taken;
+    }
+    return std::nullopt;
+}
+
 bool PageDecoder::IsDecoded(const Texture& page) const {
     const auto found = _entries.find(&page);
     if (found == _entries.end() || !found->second.texture) return false;
@@ -95,14 +119,15 @@ bool PageDecoder::IsDecoded(const Texture& page) const {
     return found->second.job->state == Job::State::Done;
 }
 
-void PageDecoder::SetRoom(size_t bytes) {
+void PageDecoder::SetRoom(size_t bytes, size_t expectedBytes) {
     {
         const std::scoped_lock lock(_lock);
         _roomBytes = bytes;
+        _expectedRoomBytes = expectedBytes;
         // Pages decoded ahead that no longer fit, once the copies have grown, are dropped.
-        for (auto next = _entries.begin(); next != _entries.end() && _aheadBytes > _roomBytes;) {
+        for (auto next = _entries.begin(); next != _entries.end() && Bytes(Lane::Ahead) > _roomBytes;) {
             Job& job = *next->second.job;
-            if (job.state != Job::State::Done || !job.isAhead || job.isWanted) {
+            if (job.state != Job::State::Done || job.lane != Lane::Ahead || job.isWanted || job.isExpected) {
                 ++next;
                 continue;
             }
@@ -115,7 +140,7 @@ void PageDecoder::SetRoom(size_t bytes) {
 
 size_t PageDecoder::HeldBytes() const {
     const std::scoped_lock lock(_lock);
-    return _aheadBytes + _wantedBytes;
+    return Bytes(Lane::Wanted) + Bytes(Lane::Expected) + Bytes(Lane::Ahead);
 }
 
 void PageDecoder::Step(Phase phase) {
@@ -173,24 +198,29 @@ void PageDecoder::Drop(Job& job) {
 
 std::shared_ptr<PageDecoder::Job> PageDecoder::NextJob(const Job* first) {
     // What a frame wants goes first, a few pages at a time, so that not many decoded pages wait for their upload.
-    const auto fits = [this](const auto& job) {
-        return _wantedBytes == 0 || _wantedBytes + job->bytes <= kAtOnceBytes;
+    const auto fits = [this](const Job& job, Lane lane, size_t limit) {
+        return (lane == Lane::Wanted && Bytes(lane) == 0) || Bytes(lane) + job.bytes <= limit;
     };
     auto next = std::ranges::find_if(_queue, [&](const auto& job) { return job.get() == first; });
     if (next == _queue.end()) {
-        next = std::ranges::find_if(_queue, [&](const auto& job) { return job->isWanted && fits(job); });
+        next = std::ranges::find_if(
+            _queue, [&](const auto& job) { return job->isWanted && fits(*job, Lane::Wanted, kAtOnceBytes); });
+    }
+    if (next == _queue.end() && _hasPainted && !first) {
+        next = std::ranges::find_if(
+            _queue, [&](const auto& job) { return job->isExpected && fits(*job, Lane::Expected, _expectedRoomBytes); });
     }
     if (next == _queue.end() && _hasPainted && !first) {
         next = std::ranges::find_if(_queue, [&](const auto& job) {
-            return !job->isWanted && _aheadBytes + job->bytes <= std::min(_roomBytes, kAtOnceBytes);
+            return !job->isWanted && !job->isExpected && fits(*job, Lane::Ahead, std::min(_roomBytes, kAheadBytes));
         });
     }
     if (next == _queue.end()) return nullptr;
     std::shared_ptr<Job> job = std::move(*next);
     _queue.erase(next);
     job->state = Job::State::Running;
-    job->isAhead = !job->isWanted;
-    (job->isAhead ? _aheadBytes : _wantedBytes) += job->bytes;
+    job->lane = job->isWanted ? Lane::Wanted : job->isExpected ? Lane::Expected : Lane::Ahead;
+    _laneBytes[int(job->lane)] += job->bytes;
     return job;
 }
 
@@ -218,7 +248,7 @@ void PageDecoder::Run(Job& job, std::unique_lock<std::mutex>& lock) {
     _changed.notify_all();
 }
 
-void PageDecoder::Release(const Job& job) { (job.isAhead ? _aheadBytes : _wantedBytes) -= job.bytes; }
+void PageDecoder::Release(const Job& job) { _laneBytes[int(job.lane)] -= job.bytes; }
 
 void PageDecoder::Work(std::stop_token stop) {
     std::unique_lock lock(_lock);

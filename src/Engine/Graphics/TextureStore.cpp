@@ -81,9 +81,28 @@ void TextureStore::Prepare(std::span<const Use> uses) {
         Upload(*ready->first, ready->second);
         missing.erase(ready);
     }
+    // One page a frame of a scene on its way, which its first frame then need not upload.
     size_t bytes = 0;
-    for (const auto& [texture, copy] : _copies) bytes += copy.Bytes();
-    decoder.SetRoom(bytes < kAheadCeilingBytes ? kAheadCeilingBytes - bytes : 0);
+    size_t expectedBytes = 0;
+    for (const auto& [texture, copy] : _copies) {
+        bytes += copy.Bytes();
+        if (copy.lastFrame == 0) expectedBytes += copy.Bytes();
+    }
+    if (expectedBytes < PageDecoder::kExpectedBytes) {
+        if (auto expected = decoder.TakeExpected()) {
+            Copy& copy = _copies[expected->first];
+            if (!copy.name) {
+                copy.source = expected->first;
+                copy.lastStep = Time::Frame();
+                copy.keptUntilStep = Time::Frame() + PageDecoder::kKeepSteps;
+                Upload(copy, expected->second);
+                bytes += copy.Bytes();
+                expectedBytes += copy.Bytes();
+            }
+        }
+    }
+    const auto left = [](size_t ceiling, size_t used) { return used < ceiling ? ceiling - used : 0; };
+    decoder.SetRoom(left(kAheadCeilingBytes, bytes), left(PageDecoder::kExpectedBytes, expectedBytes));
 }
 
 void TextureStore::Upload(Copy& copy, bool withHalves) {
@@ -94,15 +113,7 @@ void TextureStore::Upload(Copy& copy, bool withHalves) {
         return;
     }
     try {
-        const DecodedPage page = World::Get<PageDecoder>().Take(texture, withHalves);
-        // Set before the first level, so that the driver makes room for the halves at once.
-        copy.name = Gl::MakeTexture(texture.Width(), texture.Height(), GL_RGBA, int(page.halves.size()));
-        Write(page.pixels, 0, 0);
-        for (int level = 1; const Image& half : page.halves) {
-            glTexImage2D(GL_TEXTURE_2D, level++, GL_RGBA8, half.width, half.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                         half.pixels.data());
-        }
-        copy.hasHalves = copy.halvesAreCurrent = copy.usesHalves = !page.halves.empty();
+        Upload(copy, World::Get<PageDecoder>().Take(texture, withHalves));
     } catch (const std::exception& error) {
         // A broken page is reported once and draws nothing.
         Log::Error("{}", error.what());
@@ -111,11 +122,26 @@ void TextureStore::Upload(Copy& copy, bool withHalves) {
     }
 }
 
+void TextureStore::Upload(Copy& copy, const DecodedPage& page) {
+    // Set before the first level, so that the driver makes room for the halves at once.
+    copy.name = Gl::MakeTexture(page.pixels.width, page.pixels.height, GL_RGBA, int(page.halves.size()));
+    Write(page.pixels, 0, 0);
+    for (int level = 1; const Image& half : page.halves) {
+        glTexImage2D(GL_TEXTURE_2D, level++, GL_RGBA8, half.width, half.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                     half.pixels.data());
+    }
+    copy.hasHalves = copy.halvesAreCurrent = copy.usesHalves = !page.halves.empty();
+}
+
 void TextureStore::Evict() {
     size_t bytes = 0;
     for (const auto& [texture, copy] : _copies) bytes += copy.Bytes();
     while (bytes > kBudgetBytes) {
-        const auto oldest = std::ranges::min_element(_copies, {}, [](auto& entry) { return entry.second.lastFrame; });
+        const auto oldest = std::ranges::min_element(_copies, {}, [](auto& entry) {
+            const Copy& copy = entry.second;
+            const bool isKept = copy.lastFrame == 0 && Time::Frame() < copy.keptUntilStep;
+            return isKept ? std::numeric_limits<std::int64_t>::max() : copy.lastFrame;
+        });
         if (std::abs(Time::Frame() - oldest->second.lastStep) < kGraceSteps) return;
         bytes -= oldest->second.Bytes();
         _copies.erase(oldest);

@@ -3,7 +3,7 @@
 #include <span>
 
 #include "Engine/Graphics/Gl.h"
-#include "Engine/Graphics/Texture.h"
+#include "Engine/Graphics/PageDecoder.h"
 
 namespace Engine {
 
@@ -31,6 +31,8 @@ private:
         Gl::Texture name;
         std::int64_t lastFrame = 0;
         std::int64_t lastStep = 0;
+        // Uploaded for a scene on its way and not drawn yet; it stays until then, for a while.
+        std::int64_t keptUntilStep = 0;
         bool hasHalves = false;
         bool halvesAreCurrent = false;
         bool usesHalves = false;
@@ -40,6 +42,7 @@ private:
 
     void Evict();
     static void Upload(Copy& copy, bool withHalves);
+    static void Upload(Copy& copy, const DecodedPage& page);
 
     std::map<const Texture*, Copy> _copies;
     std::int64_t _frame = 0;
