@@ -122,6 +122,7 @@ bool PageDecoder::IsDecoded(const Texture& page) const {
 void PageDecoder::SetRoom(size_t bytes, size_t expectedBytes) {
     {
         const std::scoped_lock lock(_lock);
+        _hasPainted = true;
         _roomBytes = bytes;
         _expectedRoomBytes = expectedBytes;
         // Pages decoded ahead that no longer fit, once the copies have grown, are dropped.
