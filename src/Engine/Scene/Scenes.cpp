@@ -40,6 +40,7 @@ struct PendingScene : Tracked {
     std::optional<SceneRead> arrived;
     // Loaded ahead, so that the scene's pages decode while it is on its way; the scene then finds them loaded.
     std::vector<Asset<Atlas>> atlases;
+    std::exception_ptr failure;
     // Counted in frames, not by the disk, so that a run repeats exactly.
     std::int64_t readyFrame = 0;
     bool allowed = false;
@@ -50,7 +51,13 @@ struct PendingScene : Tracked {
     // Once the data has been read, its sprites' pages start to decode. Only painting waits for that.
     void ExpectPages() {
         if (arrived || !read.valid() || read.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return;
-        arrived = read.get();
+        try {
+            arrived = read.get();
+        } catch (const std::exception&) {
+            // The load reports it when the scene is due.
+            failure = std::current_exception();
+            return;
+        }
         std::set<const Texture*> pages;
         for (const std::string& path : arrived->sprites) {
             const std::string atlasPath = path.substr(0, path.find('#'));
@@ -68,7 +75,10 @@ struct PendingScene : Tracked {
         }
     }
 
-    DataNode TakeObjects() { return std::move(arrived ? *arrived : (arrived = read.get()).value()).objects; }
+    DataNode TakeObjects() {
+        if (failure) std::rethrow_exception(failure);
+        return std::move(arrived ? *arrived : (arrived = read.get()).value()).objects;
+    }
 };
 
 namespace {
