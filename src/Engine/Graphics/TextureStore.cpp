@@ -12,6 +12,10 @@ namespace {
 constexpr size_t kBudgetBytes = 48 << 20;
 // Pages decoded ahead of their first showing wait only while the copies leave room under this.
 constexpr size_t kAheadCeilingBytes = kBudgetBytes;
+// Those of a scene on its way, while the copies leave room under this; at least the least, so that a load gains a
+// little.
+constexpr size_t kExpectedCeilingBytes = 80 << 20;
+constexpr size_t kLeastExpectedBytes = 8 << 20;
 // A page used within this time stays whatever the budget, so that a blinking sprite is not read again and again.
 constexpr int kGraceSteps = 60;
 // Further halving would mix neighbouring sprites.
@@ -88,7 +92,11 @@ void TextureStore::Prepare(std::span<const Use> uses) {
         bytes += copy.Bytes();
         if (copy.lastFrame == 0) expectedBytes += copy.Bytes();
     }
-    if (expectedBytes < PageDecoder::kExpectedBytes) {
+    // What the other copies leave of the ceiling, within limits.
+    const size_t expectedLimit =
+        std::clamp(kExpectedCeilingBytes - std::min(bytes - expectedBytes, kExpectedCeilingBytes), kLeastExpectedBytes,
+                   PageDecoder::kExpectedBytes);
+    if (expectedBytes < expectedLimit) {
         if (auto expected = decoder.TakeExpected()) {
             Copy& copy = _copies[expected->first];
             if (!copy.name) {
@@ -102,7 +110,7 @@ void TextureStore::Prepare(std::span<const Use> uses) {
         }
     }
     const auto left = [](size_t ceiling, size_t used) { return used < ceiling ? ceiling - used : 0; };
-    decoder.SetRoom(left(kAheadCeilingBytes, bytes), left(PageDecoder::kExpectedBytes, expectedBytes));
+    decoder.SetRoom(left(kAheadCeilingBytes, bytes), left(expectedLimit, expectedBytes));
 }
 
 void TextureStore::Upload(Copy& copy, bool withHalves) {
