@@ -125,10 +125,13 @@ void PageDecoder::SetRoom(size_t bytes, size_t expectedBytes) {
         _hasPainted = true;
         _roomBytes = bytes;
         _expectedRoomBytes = expectedBytes;
-        // Pages decoded ahead that no longer fit, once the copies have grown, are dropped.
-        for (auto next = _entries.begin(); next != _entries.end() && Bytes(Lane::Ahead) > _roomBytes;) {
+        // Decoded pages that no longer fit, once the copies have grown, are dropped.
+        const auto isOver = [this](Lane lane) {
+            return Bytes(lane) > (lane == Lane::Ahead ? _roomBytes : _expectedRoomBytes);
+        };
+        for (auto next = _entries.begin(); next != _entries.end();) {
             Job& job = *next->second.job;
-            if (job.state != Job::State::Done || job.lane != Lane::Ahead || job.isWanted || job.isExpected) {
+            if (job.state != Job::State::Done || job.lane == Lane::Wanted || job.isWanted || !isOver(job.lane)) {
                 ++next;
                 continue;
             }
