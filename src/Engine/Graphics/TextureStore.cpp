@@ -14,7 +14,7 @@ constexpr size_t kBudgetBytes = 48 << 20;
 constexpr size_t kAheadCeilingBytes = kBudgetBytes;
 // Those of a scene on its way, while the copies leave room under this; at least the least, so that a load gains a
 // little.
-constexpr size_t kExpectedCeilingBytes = 80 << 20;
+constexpr size_t kExpectedCeilingBytes = 64 << 20;
 constexpr size_t kLeastExpectedBytes = 8 << 20;
 // A page used within this time stays whatever the budget, so that a blinking sprite is not read again and again.
 constexpr int kGraceSteps = 60;
