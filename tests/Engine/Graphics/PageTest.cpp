@@ -138,6 +138,8 @@ TEST_F(PageDecoderTest, APageDecodedAheadIsThePageReadDirectlyPremultipliedAndHa
 
 TEST_F(PageDecoderTest, AScenesPagesArriveBeforeItAndAreLetGoWithItsTexturesEvenMidDecode) {
     Scenes::Expect("Far");
+    // Once its page is under way the scene holds the atlas, so that this finds the same one.
+    ASSERT_TRUE(StepAWhileUntil([&] { return Decoder().HeldBytes() > 0; }));
     const Asset<Atlas> atlas = LoadAsset<Atlas>("big");
     ASSERT_TRUE(StepAWhileUntil([&] { return Decoder().IsDecoded(*atlas->Find("all")->texture); }));
     // The painter uploads it ahead; the scene then shows it at once.
