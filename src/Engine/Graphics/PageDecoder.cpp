@@ -7,13 +7,11 @@ namespace {
 
 int WorkerCount() { return std::clamp(int(std::thread::hardware_concurrency()) / 2, 1, 3); }
 
-void AddHalves(DecodedPage& page) {
-    while (page.halves.size() < PageDecoder::kHalvings) {
-        page.halves.push_back((page.halves.empty() ? page.pixels : page.halves.back()).Halved());
-    }
-}
-
 }  // namespace
+
+void DecodedPage::AddHalves() {
+    while (halves.size() < PageDecoder::kHalvings) halves.push_back((halves.empty() ? pixels : halves.back()).Halved());
+}
 
 struct PageDecoder::Job {
     enum class State { Queued, Running, Done };
@@ -95,7 +93,7 @@ DecodedPage PageDecoder::Take(const Texture& page, bool withHalves) {
     _changed.notify_all();
 
     if (!error.empty()) throw std::runtime_error(error);
-    if (withHalves) AddHalves(taken);
+    if (withHalves) taken.AddHalves();
     return taken;
 }
 
@@ -237,7 +235,7 @@ void PageDecoder::Run(Job& job, std::unique_lock<std::mutex>& lock) {
         if (!job.file) throw std::runtime_error("there is no " + job.name);
         page.pixels = ReadPage(*job.file, job.name, job.width, job.height);
         page.pixels.Premultiply();
-        if (withHalves) AddHalves(page);
+        if (withHalves) page.AddHalves();
     } catch (const std::exception& failure) {
         error = failure.what();
     }

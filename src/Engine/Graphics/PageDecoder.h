@@ -14,6 +14,8 @@ namespace Engine {
 
 // A page ready to upload: premultiplied, and with its halved copies when they were asked for.
 struct DecodedPage {
+    void AddHalves();
+
     Image pixels;
     std::vector<Image> halves;
 };

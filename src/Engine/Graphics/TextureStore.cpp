@@ -18,6 +18,7 @@ constexpr size_t kExpectedCeilingBytes = 64 << 20;
 constexpr size_t kLeastExpectedBytes = 8 << 20;
 // A page used within this time stays whatever the budget, so that a blinking sprite is not read again and again.
 constexpr int kGraceSteps = 60;
+constexpr int kHalvedHereMaxPixels = 1 << 20;
 // Further halving would mix neighbouring sprites.
 constexpr int kHalvings = PageDecoder::kHalvings;
 
@@ -141,6 +142,25 @@ void TextureStore::Upload(Copy& copy, const DecodedPage& page) {
     copy.hasHalves = copy.halvesAreCurrent = copy.usesHalves = !page.halves.empty();
 }
 
+// Software GL makes halves by drawing, with a shader that it builds first; halving here is quicker, even when a page
+// must be read again for it. What changes later, and large pages, which would be in memory twice meanwhile, are halved
+// by the GL.
+void TextureStore::AddHalves(Copy& copy) {
+    const Texture& texture = *copy.source;
+    try {
+        DecodedPage page;
+        if (texture.FileName().empty()) {
+            page.pixels = Premultiplied(texture.Pixels());
+            page.AddHalves();
+        } else {
+            page = World::Get<PageDecoder>().Take(texture, true);
+        }
+        Upload(copy, page);
+    } catch (const std::exception&) {
+        // The page was read well enough for its first upload, and its report has been given.
+    }
+}
+
 void TextureStore::Evict() {
     size_t bytes = 0;
     for (const auto& [texture, copy] : _copies) bytes += copy.Bytes();
@@ -158,6 +178,7 @@ void TextureStore::Evict() {
 
 void TextureStore::Bind(const Texture& texture, bool shrunk) {
     Copy& copy = _copies.at(&texture);
+    if (shrunk && !copy.hasHalves && texture.Width() * texture.Height() <= kHalvedHereMaxPixels) AddHalves(copy);
     glBindTexture(GL_TEXTURE_2D, copy.name);
     if (shrunk && !copy.halvesAreCurrent) {
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, kHalvings);

@@ -43,6 +43,7 @@ private:
     void Evict();
     static void Upload(Copy& copy, bool withHalves);
     static void Upload(Copy& copy, const DecodedPage& page);
+    static void AddHalves(Copy& copy);
 
     std::map<const Texture*, Copy> _copies;
     std::int64_t _frame = 0;
