@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "Engine/Core/Log.h"
+#include "Engine/Graphics/PageDecoder.h"
 
 namespace Engine {
 
@@ -14,6 +15,7 @@ Asset<Atlas> Atlas::Load(const std::string& path) {
     std::vector<Asset<Texture>> pages;
     for (const auto& page : manifest.at("pages")) {
         pages.push_back(std::make_shared<Texture>(page.at("file"), page.at("width"), page.at("height")));
+        World::Get<PageDecoder>().Prefetch(*pages.back());
     }
 
     auto atlas = std::make_shared<Atlas>();

@@ -2,12 +2,16 @@
 
 namespace Engine::Gl {
 
-Texture MakeTexture(int width, int height, GLenum format) {
+Texture MakeTexture(int width, int height, GLenum format, int halvings) {
     auto texture = Make<Texture>(glGenTextures);
     glBindTexture(GL_TEXTURE_2D, texture);
     // Set first: a driver that expects a mip chain allocates one.
     for (const GLenum filter : {GL_TEXTURE_MIN_FILTER, GL_TEXTURE_MAG_FILTER}) {
         glTexParameteri(GL_TEXTURE_2D, filter, GL_LINEAR);
+    }
+    if (halvings > 0) {
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_NEAREST);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, halvings);
     }
     for (const GLenum wrap : {GL_TEXTURE_WRAP_S, GL_TEXTURE_WRAP_T}) {
         glTexParameteri(GL_TEXTURE_2D, wrap, GL_CLAMP_TO_EDGE);

@@ -44,8 +44,9 @@ Owner Make(void (*generate)(GLsizei, GLuint*)) {
     return Owner(name);
 }
 
-// Smoothly filtered and clamped, with undefined pixels. It is left bound.
-Texture MakeTexture(int width, int height, GLenum format = GL_RGBA);
+// Smoothly filtered and clamped, with undefined pixels. It is left bound. With halvings, its level 0 has room for
+// that many halved copies, which the caller fills, and it is filtered from them.
+Texture MakeTexture(int width, int height, GLenum format = GL_RGBA, int halvings = 0);
 
 // A texture to draw into.
 struct Target {

@@ -2,6 +2,11 @@
 
 #include <png.h>
 
+#include <algorithm>
+#include <cmath>
+#include <stdexcept>
+#include <utility>
+
 #include "Engine/Core/LibraryHandle.h"
 
 namespace Engine {
@@ -76,6 +81,14 @@ void Image::SavePng(const std::filesystem::path& file) const {
     }
 }
 
+void Image::Premultiply() {
+    if (std::exchange(premultiplied, true)) return;
+    for (Pixel& pixel : pixels) {
+        if (pixel.a == 255) continue;
+        for (std::uint8_t* channel : {&pixel.r, &pixel.g, &pixel.b}) *channel = (*channel * pixel.a + 127) / 255;
+    }
+}
+
 Image Image::Cropped(PixelRect block) const {
     Image part(block.width, block.height);
     part.premultiplied = premultiplied;
@@ -88,6 +101,26 @@ void Image::Paste(const Image& other, int x, int y) {
     for (int row = block.y; row < block.y + block.height; ++row) {
         std::copy_n(&other.At(block.x - x, row - y), block.width, &At(block.x, row));
     }
+}
+
+Image Image::Halved() const {
+    Image half(std::max(width / 2, 1), std::max(height / 2, 1));
+    half.premultiplied = premultiplied;
+    const int right = std::min(width - 1, 1);
+    const int up = std::min(height - 1, 1);
+    for (int y = 0; y < half.height; ++y) {
+        const Pixel* const low = &At(0, y * 2);
+        const Pixel* const high = &At(0, y * 2 + up);
+        for (int x = 0; x < half.width; ++x) {
+            const Pixel* const block[] = {low + x * 2, low + x * 2 + right, high + x * 2, high + x * 2 + right};
+            const auto mean = [&](std::uint8_t Pixel::*channel) {
+                return std::uint8_t(
+                    (block[0]->*channel + block[1]->*channel + block[2]->*channel + block[3]->*channel + 2) >> 2);
+            };
+            half.At(x, y) = {mean(&Pixel::r), mean(&Pixel::g), mean(&Pixel::b), mean(&Pixel::a)};
+        }
+    }
+    return half;
 }
 
 Image Image::Resized(int newWidth, int newHeight) const {

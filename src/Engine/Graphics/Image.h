@@ -47,9 +47,14 @@ struct Image {
     const Pixel& At(int x, int y) const { return pixels[y * width + x]; }
     PixelRect Area() const { return {0, 0, width, height}; }
 
+    // Multiplies the colours by their alpha, unless that is done already.
+    void Premultiply();
     Image Cropped(PixelRect block) const;
     // Smooth in both directions.
     Image Resized(int newWidth, int newHeight) const;
+    // Half as wide and high, at least one pixel, each pixel the mean of a block of four; an odd last column or row is
+    // left out. For premultiplied colours, which average without bleeding.
+    Image Halved() const;
     // Replaces the pixels there; what falls outside is left out.
     void Paste(const Image& other, int x, int y);
 

@@ -1,41 +1,17 @@
 #pragma once
 
-#include "Engine/Graphics/Texture.h"
+#include <filesystem>
 
-struct png_struct_def;
-struct png_info_def;
+#include "Engine/Graphics/Image.h"
 
 namespace Engine {
 
-// Decodes a texture's file a band at a time, from the top, so that a whole page need never be in memory.
-// Safe on any thread. Throws when the file is missing or damaged.
-class PageReader {
-public:
-    explicit PageReader(const Texture& texture);
-    PageReader(const PageReader&) = delete;
-    PageReader& operator=(const PageReader&) = delete;
+// Reads a page of an atlas: an 8-bit RGBA PNG, not interlaced, of the size that its manifest gives. Every chunk's
+// checksum and the whole compressed stream are checked, so a damaged page is never half drawn. Safe on any thread.
 
-    int RowsLeft() const { return _rowsLeft; }
-    // The band's bottom row is row RowsLeft() of the page afterwards.
-    Image Read(int maxRows);
-
-private:
-    struct Decoder {
-        ~Decoder();
-        png_struct_def* png = nullptr;
-        png_info_def* info = nullptr;
-    };
-
-    // False when the decoder gives up. It leaves by a long jump, so these two hold nothing with a destructor.
-    bool ReadHeader();
-    bool ReadRows(Image& band);
-
-    std::string _fileName;
-    std::string _bytes;
-    std::string_view _unread;
-    int _width;
-    int _rowsLeft;
-    Decoder _decoder;
-};
+// The pixels with straight alpha, or nothing when the bytes are damaged or of another size or kind.
+std::optional<Image> DecodePage(std::string_view png, int width, int height);
+// Throws "<name> is damaged", or "there is no <name>" when the file cannot be read.
+Image ReadPage(const std::filesystem::path& file, const std::string& name, int width, int height);
 
 }  // namespace Engine

@@ -47,8 +47,9 @@ public:
         glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &_screenFramebuffer);
         _screen = batches.ScreenArea();
         _target = Batcher::kNone;
-        PrepareTextures(batches);
         UploadGeometry(batches);
+        if (_textures.Forget() && batches.Indices().size() >= 3) LetGoOfDeleted();
+        PrepareTextures(batches);
         glViewport(0, 0, _screen.width, _screen.height);
         glDisable(GL_DITHER);
         glEnable(GL_SCISSOR_TEST);
@@ -70,12 +71,23 @@ public:
 
 private:
     void PrepareTextures(const Batcher& batches) {
-        std::vector<const Texture*> used;
+        std::vector<TextureStore::Use> used;
         for (const Command& command : batches.Commands()) {
-            if (command.style.texture) used.push_back(command.style.texture);
-            if (const Asset<Sprite> shape = IrisShape(command.style.material)) used.push_back(shape->texture.get());
+            if (command.style.texture) used.push_back({command.style.texture, command.shrunk});
+            if (const Asset<Sprite> shape = IrisShape(command.style.material))
+                used.push_back({shape->texture.get(), false});
         }
         _textures.Prepare(used);
+    }
+
+    // The driver frees a deleted texture only once a draw has replaced its bindings, so that without this a new
+    // scene's pages would be uploaded while the old scene's still take memory. It draws nothing.
+    void LetGoOfDeleted() {
+        glEnable(GL_SCISSOR_TEST);
+        glScissor(0, 0, 0, 0);
+        Use(Shaders::kTextured, _screen);
+        glDrawElements(GL_TRIANGLES, 3, GL_UNSIGNED_INT, nullptr);
+        glDisable(GL_SCISSOR_TEST);
     }
 
     void UploadGeometry(const Batcher& batches) const {

@@ -34,7 +34,7 @@ Image Texture::Read(PixelRect block) const {
     if (_fileName.empty()) return _image.Cropped(block);
     LastPage& page = World::Get<LastPage>();
     if (page.texture != this) {
-        page.image = PageReader(*this).Read(_height);
+        page.image = ReadPage(Content::Locate(_fileName).value_or(""), _fileName, _width, _height);
         page.texture = this;
     }
     return page.image.Cropped(block);

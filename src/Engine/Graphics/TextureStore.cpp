@@ -2,29 +2,28 @@
 
 #include <malloc.h>
 
-#include <future>
-#include <list>
-
 #include "Engine/Core/Log.h"
 #include "Engine/Core/World.h"
-#include "Engine/Graphics/PageReader.h"
+#include "Engine/Graphics/PageDecoder.h"
 
 namespace Engine {
 namespace {
 
 constexpr size_t kBudgetBytes = 48 << 20;
+// Pages decoded ahead of their first showing wait only while the copies leave room under this.
+constexpr size_t kAheadCeilingBytes = kBudgetBytes;
+// Those of a scene on its way, while the copies leave room under this; at least the least, so that a load gains a
+// little.
+constexpr size_t kExpectedCeilingBytes = 64 << 20;
+constexpr size_t kLeastExpectedBytes = 8 << 20;
 // A page used within this time stays whatever the budget, so that a blinking sprite is not read again and again.
 constexpr int kGraceSteps = 60;
-constexpr int kBandRows = 128;
+constexpr int kHalvedHereMaxPixels = 1 << 20;
 // Further halving would mix neighbouring sprites.
-constexpr int kHalvings = 3;
+constexpr int kHalvings = PageDecoder::kHalvings;
 
 Image Premultiplied(Image image) {
-    if (std::exchange(image.premultiplied, true)) return image;
-    for (Pixel& pixel : image.pixels) {
-        if (pixel.a == 255) continue;
-        for (std::uint8_t* channel : {&pixel.r, &pixel.g, &pixel.b}) *channel = (*channel * pixel.a + 127) / 255;
-    }
+    image.Premultiply();
     return image;
 }
 
@@ -47,19 +46,25 @@ size_t TextureStore::Copy::Bytes() const {
     return hasHalves ? whole * 4 / 3 : whole;
 }
 
-void TextureStore::Prepare(std::span<const Texture* const> textures) {
-    ++_frame;
-    std::erase_if(_copies, [](const auto& entry) { return !entry.second.source; });
+bool TextureStore::Forget() {
+    return std::erase_if(_copies, [](const auto& entry) { return !entry.second.source; }) > 0;
+}
 
-    std::vector<Copy*> missing;
-    for (const Texture* texture : textures) {
+void TextureStore::Prepare(std::span<const Use> uses) {
+    ++_frame;
+
+    std::vector<std::pair<Copy*, bool>> missing;
+    for (const auto [texture, shrunk] : uses) {
         Copy& copy = _copies[texture];
-        if (std::exchange(copy.lastFrame, _frame) == _frame) continue;
+        if (std::exchange(copy.lastFrame, _frame) == _frame) {
+            for (auto& [waiting, isShrunk] : missing) isShrunk |= waiting == &copy && shrunk;
+            continue;
+        }
         copy.source = texture;
         copy.lastStep = Time::Frame();
         const PixelRect changed = texture->TakeChanges();
         if (!copy.name) {
-            missing.push_back(&copy);
+            missing.emplace_back(&copy, shrunk);
         } else if (!changed.IsEmpty()) {
             glBindTexture(GL_TEXTURE_2D, copy.name);
             Write(Premultiplied(texture->Pixels().Cropped(changed)), changed.x, changed.y);
@@ -68,68 +73,112 @@ void TextureStore::Prepare(std::span<const Texture* const> textures) {
     }
     Evict();
 
-    std::vector<Copy*> pages;
-    for (Copy* copy : missing) {
-        copy->name = Gl::MakeTexture(copy->source->Width(), copy->source->Height());
-        if (copy->source->FileName().empty()) {
-            Write(Premultiplied(copy->source->Pixels()), 0, 0);
-        } else {
-            pages.push_back(copy);
+    PageDecoder& decoder = World::Get<PageDecoder>();
+    for (const auto& [copy, shrunk] : missing) {
+        if (!copy->source->FileName().empty()) decoder.Want(*copy->source, shrunk);
+    }
+    // Each as soon as it is ready, so that few decoded pages wait at once.
+    while (!missing.empty()) {
+        auto ready = std::ranges::find_if(missing, [&](const auto& use) {
+            return use.first->source->FileName().empty() || decoder.IsDecoded(*use.first->source);
+        });
+        if (ready == missing.end()) ready = missing.begin();
+        Upload(*ready->first, ready->second);
+        missing.erase(ready);
+    }
+    // One page a frame of a scene on its way, which its first frame then need not upload.
+    size_t bytes = 0;
+    size_t expectedBytes = 0;
+    for (const auto& [texture, copy] : _copies) {
+        bytes += copy.Bytes();
+        if (copy.lastFrame == 0) expectedBytes += copy.Bytes();
+    }
+    // What the other copies leave of the ceiling, within limits.
+    const size_t expectedLimit =
+        std::clamp(kExpectedCeilingBytes - std::min(bytes - expectedBytes, kExpectedCeilingBytes), kLeastExpectedBytes,
+                   PageDecoder::kExpectedBytes);
+    if (expectedBytes < expectedLimit) {
+        if (auto expected = decoder.TakeExpected()) {
+            Copy& copy = _copies[expected->first];
+            if (!copy.name) {
+                copy.source = expected->first;
+                copy.lastStep = Time::Frame();
+                copy.keptUntilStep = Time::Frame() + PageDecoder::kKeepSteps;
+                Upload(copy, expected->second);
+                bytes += copy.Bytes();
+                expectedBytes += copy.Bytes();
+            }
         }
     }
-    LoadPages(pages);
+    const auto left = [](size_t ceiling, size_t used) { return used < ceiling ? ceiling - used : 0; };
+    decoder.SetRoom(left(kAheadCeilingBytes, bytes), left(expectedLimit, expectedBytes));
+}
+
+void TextureStore::Upload(Copy& copy, bool withHalves) {
+    const Texture& texture = *copy.source;
+    if (texture.FileName().empty()) {
+        copy.name = Gl::MakeTexture(texture.Width(), texture.Height());
+        Write(Premultiplied(texture.Pixels()), 0, 0);
+        return;
+    }
+    try {
+        Upload(copy, World::Get<PageDecoder>().Take(texture, withHalves));
+    } catch (const std::exception& error) {
+        // A broken page is reported once and draws nothing.
+        Log::Error("{}", error.what());
+        copy.name = Gl::MakeTexture(1, 1);
+        Write(Image(1, 1), 0, 0);
+    }
+}
+
+void TextureStore::Upload(Copy& copy, const DecodedPage& page) {
+    // Set before the first level, so that the driver makes room for the halves at once.
+    copy.name = Gl::MakeTexture(page.pixels.width, page.pixels.height, GL_RGBA, int(page.halves.size()));
+    Write(page.pixels, 0, 0);
+    for (int level = 1; const Image& half : page.halves) {
+        glTexImage2D(GL_TEXTURE_2D, level++, GL_RGBA8, half.width, half.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                     half.pixels.data());
+    }
+    copy.hasHalves = copy.halvesAreCurrent = copy.usesHalves = !page.halves.empty();
+}
+
+// Software GL makes halves by drawing, with a shader that it builds first; halving here is quicker, even when a page
+// must be read again for it. What changes later, and large pages, which would be in memory twice meanwhile, are halved
+// by the GL.
+void TextureStore::AddHalves(Copy& copy) {
+    const Texture& texture = *copy.source;
+    try {
+        DecodedPage page;
+        if (texture.FileName().empty()) {
+            page.pixels = Premultiplied(texture.Pixels());
+            page.AddHalves();
+        } else {
+            page = World::Get<PageDecoder>().Take(texture, true);
+        }
+        Upload(copy, page);
+    } catch (const std::exception&) {
+        // The page was read well enough for its first upload, and its report has been given.
+    }
 }
 
 void TextureStore::Evict() {
     size_t bytes = 0;
     for (const auto& [texture, copy] : _copies) bytes += copy.Bytes();
     while (bytes > kBudgetBytes) {
-        const auto oldest = std::ranges::min_element(_copies, {}, [](auto& entry) { return entry.second.lastFrame; });
+        const auto oldest = std::ranges::min_element(_copies, {}, [](auto& entry) {
+            const Copy& copy = entry.second;
+            const bool isKept = copy.lastFrame == 0 && Time::Frame() < copy.keptUntilStep;
+            return isKept ? std::numeric_limits<std::int64_t>::max() : copy.lastFrame;
+        });
         if (std::abs(Time::Frame() - oldest->second.lastStep) < kGraceSteps) return;
         bytes -= oldest->second.Bytes();
         _copies.erase(oldest);
     }
 }
 
-// Each page decodes its next band on a thread of its own while the last is uploaded.
-void TextureStore::LoadPages(const std::vector<Copy*>& pages) {
-    struct Job {
-        Copy* copy;
-        std::optional<PageReader> reader;
-        std::future<Image> band;
-
-        void DecodeBand() {
-            band = std::async(std::launch::async, [this, texture = copy->source.Get()] {
-                if (!reader) reader.emplace(*texture);
-                return Premultiplied(reader->Read(kBandRows));
-            });
-        }
-        // False once there is no more to come.
-        bool UploadBand() {
-            try {
-                const Image image = band.get();
-                const int bottom = reader->RowsLeft();
-                if (bottom > 0) DecodeBand();
-                glBindTexture(GL_TEXTURE_2D, copy->name);
-                Write(image, 0, bottom);
-                return bottom > 0;
-            } catch (const std::exception& error) {
-                // A broken page is reported once and draws nothing.
-                Log::Error("{}", error.what());
-                copy->name = Gl::MakeTexture(1, 1);
-                Write(Image(1, 1), 0, 0);
-                return false;
-            }
-        }
-    };
-
-    std::list<Job> jobs;
-    for (Copy* page : pages) jobs.emplace_back(page).DecodeBand();
-    while (!jobs.empty()) jobs.remove_if([](Job& job) { return !job.UploadBand(); });
-}
-
 void TextureStore::Bind(const Texture& texture, bool shrunk) {
     Copy& copy = _copies.at(&texture);
+    if (shrunk && !copy.hasHalves && texture.Width() * texture.Height() <= kHalvedHereMaxPixels) AddHalves(copy);
     glBindTexture(GL_TEXTURE_2D, copy.name);
     if (shrunk && !copy.halvesAreCurrent) {
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, kHalvings);

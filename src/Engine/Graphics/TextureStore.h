@@ -3,18 +3,25 @@
 #include <span>
 
 #include "Engine/Graphics/Gl.h"
-#include "Engine/Graphics/Texture.h"
+#include "Engine/Graphics/PageDecoder.h"
 
 namespace Engine {
 
-// The GL copies of textures. A page's pixels exist nowhere else; pages that are out of use are dropped once memory
-// runs over budget, and read again when they return.
+// The GL copies of textures. A page's pixels exist nowhere else once uploaded; pages that are out of use are dropped
+// once memory runs over budget, and read again when they return. The page decoder has them ready ahead where it can.
 class TextureStore {
 public:
     TextureStore();
 
+    struct Use {
+        const Texture* texture;
+        bool shrunk;
+    };
+
+    // Deletes the copies of textures that are gone; true when there were any. Call it before Prepare.
+    bool Forget();
     // Brings all that one frame draws up to date.
-    void Prepare(std::span<const Texture* const> textures);
+    void Prepare(std::span<const Use> uses);
     // On the active unit. Halved copies are made only for textures that are drawn shrunk.
     void Bind(const Texture& texture, bool shrunk);
 
@@ -24,6 +31,8 @@ private:
         Gl::Texture name;
         std::int64_t lastFrame = 0;
         std::int64_t lastStep = 0;
+        // Uploaded for a scene on its way and not drawn yet; it stays until then, for a while.
+        std::int64_t keptUntilStep = 0;
         bool hasHalves = false;
         bool halvesAreCurrent = false;
         bool usesHalves = false;
@@ -32,7 +41,9 @@ private:
     };
 
     void Evict();
-    static void LoadPages(const std::vector<Copy*>& pages);
+    static void Upload(Copy& copy, bool withHalves);
+    static void Upload(Copy& copy, const DecodedPage& page);
+    static void AddHalves(Copy& copy);
 
     std::map<const Texture*, Copy> _copies;
     std::int64_t _frame = 0;

@@ -5,19 +5,80 @@
 #include "Engine/Content/Content.h"
 #include "Engine/Content/ObjectBuilder.h"
 #include "Engine/Content/Templates.h"
+#include "Engine/Graphics/Atlas.h"
+#include "Engine/Graphics/PageDecoder.h"
 #include "Engine/Scene/Hierarchy.h"
 
 namespace Engine {
+namespace {
+
+// A scene's objects, and the sprites that they name, whether the objects start switched on or not.
+struct SceneRead {
+    DataNode objects;
+    std::vector<std::string> sprites;
+};
+
+void CollectSprites(const DataNode& node, std::set<std::string>& seen, std::vector<std::string>& sprites) {
+    if (node.IsText() && node.text.find('#') != std::string::npos && seen.insert(node.text).second) {
+        sprites.push_back(node.text);
+    }
+    for (const DataNode& item : node.items) CollectSprites(item, seen, sprites);
+}
+
+SceneRead Read(const DataNode& scene) {
+    SceneRead read{Templates::ExpandScene(scene), {}};
+    std::set<std::string> seen;
+    CollectSprites(read.objects, seen, read.sprites);
+    return read;
+}
+
+}  // namespace
 
 struct PendingScene : Tracked {
     std::string name;
-    std::future<DataNode> objects;
+    std::future<SceneRead> read;
+    std::optional<SceneRead> arrived;
+    // Loaded ahead, so that the scene's pages decode while it is on its way; the scene then finds them loaded.
+    std::vector<Asset<Atlas>> atlases;
+    std::exception_ptr failure;
     // Counted in frames, not by the disk, so that a run repeats exactly.
     std::int64_t readyFrame = 0;
     bool allowed = false;
     Action beforeActivation;
 
     bool IsReady() const { return Time::Frame() >= readyFrame; }
+
+    // Once the data has been read, its sprites' pages start to decode. Only painting waits for that.
+    void ExpectPages() {
+        if (arrived || !read.valid() || read.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return;
+        try {
+            arrived = read.get();
+        } catch (const std::exception&) {
+            // The load reports it when the scene is due.
+            failure = std::current_exception();
+            return;
+        }
+        std::set<const Texture*> pages;
+        for (const std::string& path : arrived->sprites) {
+            const std::string atlasPath = path.substr(0, path.find('#'));
+            if (!Content::Locate(atlasPath + std::string(Atlas::kEnding))) continue;
+            try {
+                const Asset<Atlas> atlas = LoadAsset<Atlas>(atlasPath);
+                if (std::ranges::find(atlases, atlas) == atlases.end()) atlases.push_back(atlas);
+                const Asset<Sprite> sprite = atlas->Find(path.substr(atlasPath.size() + 1));
+                if (sprite && pages.insert(sprite->texture.get()).second) {
+                    World::Get<PageDecoder>().Expect(*sprite->texture);
+                }
+            } catch (const std::exception&) {
+                // Building the scene reports it.
+            }
+        }
+    }
+
+    DataNode TakeObjects() {
+        if (failure) std::rethrow_exception(failure);
+        return std::move(arrived ? *arrived : (arrived = read.get()).value()).objects;
+    }
 };
 
 namespace {
@@ -27,17 +88,22 @@ constexpr int kBackgroundFrames = 3;
 class SceneSwitcher : public System {
 public:
     SceneLoad Request(const std::string& name, bool held, Action beforeActivation = {}) {
-        PendingScene& scene = *_pending.emplace_back(std::make_unique<PendingScene>());
-        scene.name = name;
-        scene.objects = std::async(held ? std::launch::async : std::launch::deferred,
-                                   [name] { return Templates::ExpandScene(Content::ReadScene(name)); });
+        std::unique_ptr<PendingScene> expected = std::move(_expected);
+        PendingScene& scene =
+            *_pending.emplace_back(expected && expected->name == name ? std::move(expected) : Begin(name, held));
         scene.readyFrame = Time::Frame() + (held ? kBackgroundFrames : 0);
         scene.allowed = !held;
         scene.beforeActivation = std::move(beforeActivation);
         return SceneLoad(scene);
     }
 
+    void Expect(const std::string& name) {
+        const bool isOnItsWay = std::ranges::any_of(_pending, [&](const auto& scene) { return scene->name == name; });
+        if (!isOnItsWay && (!_expected || _expected->name != name)) _expected = Begin(name, true);
+    }
+
     void Activate(const std::string& name, const DataNode& objects) {
+        _expected.reset();
         // Built first, so that the assets that both scenes use stay loaded.
         const std::unique_ptr<GameObject> scene = ObjectBuilder().Build(objects);
         unloading();
@@ -49,13 +115,15 @@ public:
 
     void Step(Phase phase) override {
         if (phase != Phase::Scenes) return;
+        if (_expected) _expected->ExpectPages();
+        for (const std::unique_ptr<PendingScene>& scene : _pending) scene->ExpectPages();
         const auto due =
             std::ranges::find_if(_pending, [](const auto& scene) { return scene->allowed && scene->IsReady(); });
         if (due == _pending.end()) return;
         const std::unique_ptr<PendingScene> scene = std::move(*due);
         _pending.erase(due);
         scene->beforeActivation();
-        Activate(scene->name, scene->objects.get());
+        Activate(scene->name, scene->TakeObjects());
     }
 
     std::string activeName;
@@ -63,7 +131,16 @@ public:
     Event<> unloading;
 
 private:
+    static std::unique_ptr<PendingScene> Begin(const std::string& name, bool inBackground) {
+        auto scene = std::make_unique<PendingScene>();
+        scene->name = name;
+        scene->read = std::async(inBackground ? std::launch::async : std::launch::deferred,
+                                 [name] { return Read(Content::ReadScene(name)); });
+        return scene;
+    }
+
     std::vector<std::unique_ptr<PendingScene>> _pending;
+    std::unique_ptr<PendingScene> _expected;
 };
 
 SceneSwitcher& Switcher() { return World::Get<SceneSwitcher>(); }
@@ -81,6 +158,9 @@ const std::string& Scenes::ActiveName() { return Switcher().activeName; }
 SceneLoad Scenes::Load(const std::string& name) { return Switcher().Request(name, false); }
 SceneLoad Scenes::LoadHeld(const std::string& name, Action beforeActivation) {
     return Switcher().Request(name, true, std::move(beforeActivation));
+}
+void Scenes::Expect(const std::string& name) {
+    if (Exists(name)) Switcher().Expect(name);
 }
 void Scenes::Open(const std::string& name, const DataNode& scene) {
     Switcher().Activate(name, Templates::ExpandScene(scene));

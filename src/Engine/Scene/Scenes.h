@@ -34,6 +34,9 @@ SceneLoad Load(const std::string& name);
 // Reads the scene in the background and holds it until AllowActivation. beforeActivation is the old scene's last
 // moment.
 SceneLoad LoadHeld(const std::string& name, Action beforeActivation = {});
+// The game is soon to go to this scene: its data is read and its pictures decoded in the background, and a load of it
+// takes up what has been done. Nothing else changes, and nothing waits for it.
+void Expect(const std::string& name);
 // Replaces the scene at once; only for use between frames. Throws on broken content.
 void Open(const std::string& name, const DataNode& scene);
 // Raised with the scene's name after its creation hooks and before its first-frame hooks.

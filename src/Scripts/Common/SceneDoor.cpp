@@ -130,6 +130,8 @@ bool UISetter::OnMoveToScene(const std::string& sceneName, ScreenData::ScreenEff
     }
 
     TheDoor()._isOnMoveScene = true;
+    // Its pictures decode while the transition runs.
+    Scenes::Expect(scene);
     switch (screenEffectType) {
         case Effect::LoadingAnimation: MoveWithPicture(scene, endCallBack, sceneLoadStartCallback); break;
         case Effect::Focus: MoveWithIris(scene, endCallBack, maskPos); break;

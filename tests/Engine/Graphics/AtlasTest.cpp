@@ -46,6 +46,8 @@ TEST_F(AtlasTest, PlacesSpritesByPivotAndDensityAndKeepsBordersWhenStretched) {
 }
 
 TEST_F(AtlasTest, ReportsWhatIsMissingOrDamagedOnceAndCarriesOn) {
+    // Damaged before the atlas loads, since its pages are read from then on.
+    std::filesystem::resize_file(folder.Path() / "sheet.0.png", 100);
     const Asset<Atlas> atlas = LoadAsset<Atlas>("sheet");
     EXPECT_FALSE(atlas->Find("nothing"));
     EXPECT_THAT(TakeErrors(), testing::IsEmpty());
@@ -57,8 +59,8 @@ TEST_F(AtlasTest, ReportsWhatIsMissingOrDamagedOnceAndCarriesOn) {
     Look();
     EXPECT_THAT(TakeErrors(), testing::ElementsAre(testing::HasSubstr("lost.png")));
 
-    std::filesystem::resize_file(folder.Path() / "sheet.0.png", 100);
     Named<SpriteRenderer>("lost").sprite = atlas->Get("flag");
+    Look();
     Look();
     EXPECT_THAT(TakeErrors(), testing::ElementsAre("sheet.0.png is damaged"));
 }

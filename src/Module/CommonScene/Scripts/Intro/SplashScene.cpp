@@ -94,6 +94,8 @@ void SplashScene::OnCreate() {
     loadingBar->SetMaxValue(1);
     bg->sprite = LoadPicture("CommonScene/splash");
     Service().ShowLog = Version::IsDebugBuild();
+    // The splash stays for a while: time to decode the next scene's pictures.
+    Scenes::Expect(nextScene);
     After(kLeastSeconds, [this] {
         _isStart = true;
         LoadNextScene();

@@ -1,0 +1,264 @@
+#include "Engine/Graphics/PageDecoder.h"
+
+#include "Engine/Graphics/PageReader.h"
+
+namespace Engine {
+namespace {
+
+int WorkerCount() { return std::clamp(int(std::thread::hardware_concurrency()) / 2, 1, 3); }
+
+}  // namespace
+
+void DecodedPage::AddHalves() {
+    while (halves.size() < PageDecoder::kHalvings) halves.push_back((halves.empty() ? pixels : halves.back()).Halved());
+}
+
+struct PageDecoder::Job {
+    enum class State { Queued, Running, Done };
+
+    // Fixed before any worker sees the job.
+    std::string name;
+    std::optional<std::filesystem::path> file;
+    int width = 0;
+    int height = 0;
+    size_t bytes = 0;
+
+    // Under the lock.
+    State state = State::Queued;
+    bool isWanted = false;
+    bool isExpected = false;
+    // Which count it was started in.
+    Lane lane = Lane::Ahead;
+    bool withHalves = false;
+    bool isDropped = false;
+    DecodedPage page;
+    std::string error;
+};
+
+PageDecoder::~PageDecoder() { Shutdown(); }
+
+void PageDecoder::Shutdown() {
+    for (std::jthread& worker : _workers) worker.request_stop();
+    _workers.clear();
+    const std::scoped_lock lock(_lock);
+    for (auto& [texture, entry] : _entries) Drop(*entry.job);
+    _entries.clear();
+}
+
+void PageDecoder::Prefetch(const Texture& page) {
+    if (page.FileName().empty()) return;
+    Ask(page);
+    _changed.notify_one();
+}
+
+void PageDecoder::Expect(const Texture& page) {
+    if (page.FileName().empty()) return;
+    Job& job = *Ask(page).job;
+    {
+        const std::scoped_lock lock(_lock);
+        job.isExpected = true;
+    }
+    _changed.notify_one();
+}
+
+void PageDecoder::Want(const Texture& page, bool withHalves) {
+    Job& job = *Ask(page).job;
+    {
+        const std::scoped_lock lock(_lock);
+        _hasPainted = job.isWanted = true;
+        job.withHalves |= withHalves;
+    }
+    _changed.notify_all();
+}
+
+DecodedPage PageDecoder::Take(const Texture& page, bool withHalves) {
+    Want(page, withHalves);
+    const auto found = _entries.find(&page);
+    const std::shared_ptr<Job> job = found->second.job;
+    _entries.erase(found);
+
+    std::unique_lock lock(_lock);
+    // Rather than wait, this thread decodes what is wanted and not yet begun, this page first.
+    while (job->state != Job::State::Done) {
+        if (const std::shared_ptr<Job> other = NextJob(job.get())) {
+            Run(*other, lock);
+        } else {
+            _changed.wait(lock);
+        }
+    }
+    DecodedPage taken = std::move(job->page);
+    const std::string error = job->error;
+    Drop(*job);
+    lock.unlock();
+    _changed.notify_all();
+
+    if (!error.empty()) throw std::runtime_error(error);
+    if (withHalves) taken.AddHalves();
+    return taken;
+}
+
+std::optional<std::pair<const Texture*, DecodedPage>> PageDecoder::TakeExpected() {
+    const std::scoped_lock lock(_lock);
+    for (auto next = _entries.begin(); next != _entries.end(); ++next) {
+        Job& job = *next->second.job;
+        if (!next->second.texture || !job.isExpected || job.state != Job::State::Done || !job.error.empty()) continue;
+        std::pair<const Texture*, DecodedPage> taken{next->first, std::move(job.page)};
+        Drop(job);
+        _entries.erase(next);
+        return taken;
+    }
+    return std::nullopt;
+}
+
+bool PageDecoder::IsDecoded(const Texture& page) const {
+    const auto found = _entries.find(&page);
+    if (found == _entries.end() || !found->second.texture) return false;
+    const std::scoped_lock lock(_lock);
+    return found->second.job->state == Job::State::Done;
+}
+
+void PageDecoder::SetRoom(size_t bytes, size_t expectedBytes) {
+    {
+        const std::scoped_lock lock(_lock);
+        _hasPainted = true;
+        _roomBytes = bytes;
+        _expectedRoomBytes = expectedBytes;
+        // Decoded pages that no longer fit, once the copies have grown, are dropped.
+        const auto isOver = [this](Lane lane) {
+            return Bytes(lane) > (lane == Lane::Ahead ? _roomBytes : _expectedRoomBytes);
+        };
+        for (auto next = _entries.begin(); next != _entries.end();) {
+            Job& job = *next->second.job;
+            if (job.state != Job::State::Done || job.lane == Lane::Wanted || job.isWanted || !isOver(job.lane)) {
+                ++next;
+                continue;
+            }
+            Drop(job);
+            next = _entries.erase(next);
+        }
+    }
+    _changed.notify_all();
+}
+
+size_t PageDecoder::HeldBytes() const {
+    const std::scoped_lock lock(_lock);
+    return Bytes(Lane::Wanted) + Bytes(Lane::Expected) + Bytes(Lane::Ahead);
+}
+
+void PageDecoder::Step(Phase phase) {
+    if (phase != Phase::Input || _entries.empty()) return;
+    const std::scoped_lock lock(_lock);
+    for (auto next = _entries.begin(); next != _entries.end();) {
+        Entry& entry = next->second;
+        if (entry.job->state == Job::State::Done && entry.doneStep < 0) entry.doneStep = Time::Frame();
+        const bool isStale = entry.doneStep >= 0 && Time::Frame() - entry.doneStep > kKeepSteps;
+        if (entry.texture && !isStale) {
+            ++next;
+            continue;
+        }
+        Drop(*entry.job);
+        next = _entries.erase(next);
+    }
+}
+
+PageDecoder::Entry& PageDecoder::Ask(const Texture& page) {
+    auto [found, isNew] = _entries.try_emplace(&page);
+    Entry& entry = found->second;
+    if (!isNew && entry.texture) return entry;
+    if (entry.job) {
+        // Another texture that has come to the same address.
+        const std::scoped_lock lock(_lock);
+        Drop(*entry.job);
+    }
+
+    auto job = std::make_shared<Job>();
+    job->name = page.FileName();
+    job->file = Content::Locate(job->name);
+    job->width = page.Width();
+    job->height = page.Height();
+    job->bytes = sizeof(Pixel) * job->width * job->height;
+    entry = {page, job};
+    const std::scoped_lock lock(_lock);
+    _queue.push_back(std::move(job));
+    if (_workers.empty()) {
+        for (int i = 0; i < WorkerCount(); ++i) {
+            _workers.emplace_back([this](const std::stop_token& stop) { Work(stop); });
+        }
+    }
+    return entry;
+}
+
+void PageDecoder::Drop(Job& job) {
+    if (std::exchange(job.isDropped, true)) return;
+    if (job.state == Job::State::Queued) {
+        std::erase_if(_queue, [&](const auto& queued) { return queued.get() == &job; });
+    } else if (job.state == Job::State::Done) {
+        Release(job);
+        job.page = {};
+    }
+}
+
+std::shared_ptr<PageDecoder::Job> PageDecoder::NextJob(const Job* first) {
+    // What a frame wants goes first, a few pages at a time, so that not many decoded pages wait for their upload.
+    const auto fits = [this](const Job& job, Lane lane, size_t limit) {
+        return (lane == Lane::Wanted && Bytes(lane) == 0) || Bytes(lane) + job.bytes <= limit;
+    };
+    auto next = std::ranges::find_if(_queue, [&](const auto& job) { return job.get() == first; });
+    if (next == _queue.end()) {
+        next = std::ranges::find_if(
+            _queue, [&](const auto& job) { return job->isWanted && fits(*job, Lane::Wanted, kAtOnceBytes); });
+    }
+    if (next == _queue.end() && _hasPainted && !first) {
+        next = std::ranges::find_if(
+            _queue, [&](const auto& job) { return job->isExpected && fits(*job, Lane::Expected, _expectedRoomBytes); });
+    }
+    if (next == _queue.end() && _hasPainted && !first) {
+        next = std::ranges::find_if(_queue, [&](const auto& job) {
+            return !job->isWanted && !job->isExpected && fits(*job, Lane::Ahead, std::min(_roomBytes, kAheadBytes));
+        });
+    }
+    if (next == _queue.end()) return nullptr;
+    std::shared_ptr<Job> job = std::move(*next);
+    _queue.erase(next);
+    job->state = Job::State::Running;
+    job->lane = job->isWanted ? Lane::Wanted : job->isExpected ? Lane::Expected : Lane::Ahead;
+    _laneBytes[int(job->lane)] += job->bytes;
+    return job;
+}
+
+void PageDecoder::Run(Job& job, std::unique_lock<std::mutex>& lock) {
+    const bool withHalves = job.withHalves;
+    lock.unlock();
+    DecodedPage page;
+    std::string error;
+    try {
+        if (!job.file) throw std::runtime_error("there is no " + job.name);
+        page.pixels = ReadPage(*job.file, job.name, job.width, job.height);
+        page.pixels.Premultiply();
+        if (withHalves) page.AddHalves();
+    } catch (const std::exception& failure) {
+        error = failure.what();
+    }
+    lock.lock();
+    job.state = Job::State::Done;
+    if (job.isDropped) {
+        Release(job);
+    } else {
+        job.page = std::move(page);
+        job.error = std::move(error);
+    }
+    _changed.notify_all();
+}
+
+void PageDecoder::Release(const Job& job) { _laneBytes[int(job.lane)] -= job.bytes; }
+
+void PageDecoder::Work(std::stop_token stop) {
+    std::unique_lock lock(_lock);
+    while (!stop.stop_requested()) {
+        std::shared_ptr<Job> job;
+        if (!_changed.wait(lock, stop, [&] { return (job = NextJob(nullptr)) != nullptr; })) return;
+        Run(*job, lock);
+    }
+}
+
+}  // namespace Engine

@@ -1,0 +1,95 @@
+#pragma once
+
+#include <array>
+#include <condition_variable>
+#include <deque>
+#include <filesystem>
+#include <mutex>
+#include <thread>
+
+#include "Engine/Core/World.h"
+#include "Engine/Graphics/Texture.h"
+
+namespace Engine {
+
+// A page ready to upload: premultiplied, and with its halved copies when they were asked for.
+struct DecodedPage {
+    void AddHalves();
+
+    Image pixels;
+    std::vector<Image> halves;
+};
+
+// Decodes the pages of atlases on worker threads, so that the frame that first shows one need only upload it. Pages
+// are asked for when their atlas loads, and wanted at once when a frame draws them. Decoded pages wait for the painter
+// within the room that the painter leaves and for a while; a page whose texture is gone is dropped, mid-decode too.
+// Nothing of the game's logic waits for it: only painting does, and until something has painted, only what a frame
+// wants is decoded.
+class PageDecoder : public System {
+public:
+    // Decoded pages in memory at once for a frame, unless one page is more, and ahead of their showing.
+    static constexpr size_t kAtOnceBytes = 32 << 20;
+    static constexpr size_t kAheadBytes = 16 << 20;
+    // Decoded pages that wait for a scene on its way.
+    static constexpr size_t kExpectedBytes = 32 << 20;
+    // About four seconds.
+    static constexpr int kKeepSteps = 240;
+    static constexpr int kHalvings = 3;
+
+    PageDecoder() = default;
+    ~PageDecoder() override;
+
+    // Starts decoding a texture's file behind what is wanted now. Nothing for a texture that keeps its pixels.
+    void Prefetch(const Texture& page);
+    // The page for a frame, from a worker or decoded here. The decoder keeps no copy. Throws when it is damaged.
+    DecodedPage Take(const Texture& page, bool withHalves);
+    // The page is soon to be shown, since its scene is on its way: it is decoded before those that only may be.
+    void Expect(const Texture& page);
+    // Asks for every page before taking the first, so that they decode side by side.
+    void Want(const Texture& page, bool withHalves);
+
+    void Step(Phase phase) override;
+    void Shutdown() override;
+
+    // How much decoded pages may take ahead of their frames, and how much those of a scene on its way may; the
+    // painter gives what its copies leave.
+    void SetRoom(size_t bytes, size_t expectedBytes);
+    // A decoded page of a scene on its way, for the painter to upload before the scene arrives.
+    std::optional<std::pair<const Texture*, DecodedPage>> TakeExpected();
+    // Whether the page has been decoded, or found damaged, and waits to be taken.
+    bool IsDecoded(const Texture& page) const;
+    // What the pages being decoded or waiting take.
+    size_t HeldBytes() const;
+
+private:
+    // Pages are decoded for a frame that wants them, for a scene that is on its way, or ahead of their showing.
+    enum class Lane { Wanted, Expected, Ahead };
+    struct Job;
+    struct Entry {
+        Ref<const Texture> texture;
+        std::shared_ptr<Job> job;
+        std::int64_t doneStep = -1;
+    };
+
+    Entry& Ask(const Texture& page);
+    // These are called under the lock.
+    void Drop(Job& job);
+    void Release(const Job& job);
+    size_t Bytes(Lane lane) const { return _laneBytes[int(lane)]; }
+    std::shared_ptr<Job> NextJob(const Job* first);
+    void Run(Job& job, std::unique_lock<std::mutex>& lock);
+    void Work(std::stop_token stop);
+
+    std::map<const Texture*, Entry> _entries;
+    // All below is shared with the workers, under the lock.
+    mutable std::mutex _lock;
+    std::condition_variable_any _changed;
+    std::deque<std::shared_ptr<Job>> _queue;
+    std::array<size_t, 3> _laneBytes{};
+    size_t _roomBytes = 0;
+    size_t _expectedRoomBytes = kExpectedBytes;
+    bool _hasPainted = false;
+    std::vector<std::jthread> _workers;
+};
+
+}  // namespace Engine

@@ -1,0 +1,166 @@
+#include <png.h>
+
+#include <fstream>
+
+#include "Engine/Graphics/Atlas.h"
+#include "Engine/Graphics/PageDecoder.h"
+#include "Engine/Graphics/PageReader.h"
+#include "Engine/Storage/TemporaryFolder.h"
+#include "Support/PictureTest.h"
+
+namespace Engine {
+namespace {
+
+// Gradients under noise, with every alpha, so that each filter has something to do.
+Image Speckled(int width, int height) {
+    Image image(width, height);
+    std::uint32_t noise = 12345;
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) {
+            noise = noise * 1664525 + 1013904223;
+            image.At(x, y) = {std::uint8_t(x * 3 + (noise >> 28)), std::uint8_t(y * 5), std::uint8_t(noise >> 24),
+                              std::uint8_t((x + y) * 7)};
+        }
+    }
+    return image;
+}
+
+// An 8-bit RGBA PNG in which every row has the one filter.
+std::string EncodeWithFilter(const Image& image, int filter) {
+    std::string png;
+    png_struct* writer = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+    png_info* info = png_create_info_struct(writer);
+    png_set_write_fn(
+        writer, &png,
+        [](png_struct* to, png_byte* bytes, size_t count) {
+            static_cast<std::string*>(png_get_io_ptr(to))->append(reinterpret_cast<char*>(bytes), count);
+        },
+        nullptr);
+    png_set_IHDR(writer, info, image.width, image.height, 8, PNG_COLOR_TYPE_RGBA, PNG_INTERLACE_NONE,
+                 PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+    png_set_filter(writer, 0, filter);
+    // Small pieces, so that the stream is split over many chunks.
+    png_set_compression_buffer_size(writer, 1000);
+    png_write_info(writer, info);
+    for (int y = image.height - 1; y >= 0; --y) png_write_row(writer, &image.At(0, y).r);
+    png_write_end(writer, info);
+    png_destroy_write_struct(&writer, &info);
+    return png;
+}
+
+// For chunks shorter than 256 bytes.
+void FixChecksum(std::string& png, size_t chunkAt) {
+    const auto length = std::uint32_t(static_cast<unsigned char>(png[chunkAt + 3]));
+    std::uint32_t crc = ~0u;
+    for (size_t i = chunkAt + 4; i < chunkAt + 8 + length; ++i) {
+        crc ^= static_cast<unsigned char>(png[i]);
+        for (int bit = 0; bit < 8; ++bit) crc = crc >> 1 ^ (crc & 1 ? 0xedb88320u : 0);
+    }
+    crc = ~crc;
+    for (int i = 0; i < 4; ++i) png[chunkAt + 8 + length + i] = char(crc >> (24 - 8 * i));
+}
+
+TEST(PageReaderTest, ReadsEveryFilterAsThePngLibraryDoes) {
+    const Image image = Speckled(67, 41);
+    for (const int filter : {PNG_FILTER_NONE, PNG_FILTER_SUB, PNG_FILTER_UP, PNG_FILTER_AVG, PNG_FILTER_PAETH}) {
+        const std::string png = EncodeWithFilter(image, filter);
+        const std::optional<Image> read = DecodePage(png, image.width, image.height);
+        ASSERT_TRUE(read) << filter;
+        EXPECT_EQ(read->pixels, image.pixels) << filter;
+        EXPECT_EQ(read->pixels, Image::Decode(png)->pixels) << filter;
+    }
+}
+
+TEST(PageReaderTest, RefusesDamagedPagesAndPagesOfAnotherKind) {
+    const Image image = Speckled(16, 8);
+    const std::string png = EncodeWithFilter(image, PNG_FILTER_UP);
+    const size_t stream = png.find("IDAT") - 4;
+    std::string flipped = png;
+    flipped[stream + 12] ^= 0x10;
+    // The same with its checksum mended, which only the compressed stream's own check catches.
+    std::string mended = flipped;
+    FixChecksum(mended, stream);
+    std::string noEnd = png.substr(0, png.rfind("IEND") - 4);
+    std::string grey = png;
+    grey[8 + 8 + 9] = 0;
+    FixChecksum(grey, 8);
+
+    for (const std::string& bytes : {png.substr(0, png.size() / 2), flipped, mended, noEnd, grey}) {
+        EXPECT_FALSE(DecodePage(bytes, image.width, image.height));
+    }
+    EXPECT_FALSE(DecodePage(png, image.width, image.height + 1));
+    EXPECT_TRUE(DecodePage(png, image.width, image.height));
+}
+
+class PageDecoderTest : public PictureTest {
+protected:
+    PageDecoderTest() {
+        Speckled(300, 200).SavePng(folder.Path() / "big.0.png");
+        std::ofstream(folder.Path() / "big.atlas.json") << R"({
+            "pages": [{"file": "big.0.png", "width": 300, "height": 200}],
+            "sprites": {"all": {"page": 0, "rect": [0, 0, 300, 200], "pivot": [150, 100], "density": 1}}})";
+        std::ofstream(folder.Path() / "Far.scene.yaml") << R"(objects:
+- {name: camera, Camera: }
+- {name: picture, active: false, SpriteRenderer: {sprite: "big#all"}})";
+        Content::AddRoot(folder.Path());
+        // Until something has painted, nothing is decoded ahead.
+        OpenObjects("- {name: camera, Camera: }");
+        Look();
+    }
+
+    static PageDecoder& Decoder() { return World::Get<PageDecoder>(); }
+    // The workers keep the clock's time, not the game's.
+    bool StepAWhileUntil(const std::function<bool()>& condition) {
+        for (int tries = 0; tries < 5000 && !condition(); ++tries) {
+            Step();
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        return condition();
+    }
+
+    TemporaryFolder folder;
+};
+
+TEST_F(PageDecoderTest, APageDecodedAheadIsThePageReadDirectlyPremultipliedAndHalved) {
+    const Asset<Atlas> atlas = LoadAsset<Atlas>("big");
+    const Texture& page = *atlas->Find("all")->texture;
+    ASSERT_TRUE(StepAWhileUntil([&] { return Decoder().IsDecoded(page); }));
+
+    const DecodedPage decoded = Decoder().Take(page, true);
+    Image direct = ReadPage(folder.Path() / "big.0.png", "big.0.png", 300, 200);
+    direct.Premultiply();
+    EXPECT_EQ(decoded.pixels.pixels, direct.pixels);
+    ASSERT_EQ(decoded.halves.size(), size_t(PageDecoder::kHalvings));
+    EXPECT_EQ(decoded.halves[0].pixels, direct.Halved().pixels);
+    EXPECT_EQ(decoded.halves[2].width, 37);
+    EXPECT_EQ(Decoder().HeldBytes(), 0u);
+}
+
+TEST_F(PageDecoderTest, AScenesPagesArriveBeforeItAndAreLetGoWithItsTexturesEvenMidDecode) {
+    Scenes::Expect("Far");
+    // Once its page is under way the scene holds the atlas, so that this finds the same one.
+    ASSERT_TRUE(StepAWhileUntil([&] { return Decoder().HeldBytes() > 0; }));
+    const Asset<Atlas> atlas = LoadAsset<Atlas>("big");
+    ASSERT_TRUE(StepAWhileUntil([&] { return Decoder().IsDecoded(*atlas->Find("all")->texture); }));
+    // The painter uploads it ahead; the scene then shows it at once.
+    Look();
+    EXPECT_EQ(Decoder().HeldBytes(), 0u);
+    Scenes::Load("Far");
+    Step();
+    Named("picture").SetActive(true);
+    Look();
+    EXPECT_THAT(PixelAt({0, 0}), testing::Ne(Pixel{255, 255, 255, 255}));
+
+    // Gone while it decodes or waits: the worker's result is dropped, and a world may end meanwhile.
+    for (int round = 0; round < 3; ++round) {
+        Decoder().Want(*Atlas::Load("big")->Find("all")->texture, true);
+        Step();
+        ASSERT_TRUE(StepAWhileUntil([&] { return Decoder().HeldBytes() == 0; }));
+    }
+    Decoder().Want(*Atlas::Load("big")->Find("all")->texture, false);
+    Restart();
+    EXPECT_THAT(TakeErrors(), testing::IsEmpty());
+}
+
+}  // namespace
+}  // namespace Engine
