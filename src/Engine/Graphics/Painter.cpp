@@ -1,5 +1,7 @@
 #include "Engine/Graphics/Painter.h"
 
+#include <malloc.h>
+
 #include "Engine/Graphics/Batcher.h"
 #include "Engine/Graphics/Shaders.h"
 #include "Engine/Graphics/TextureStore.h"
@@ -88,6 +90,9 @@ private:
         Use(Shaders::kTextured, _screen);
         glDrawElements(GL_TRIANGLES, 3, GL_UNSIGNED_INT, nullptr);
         glDisable(GL_SCISSOR_TEST);
+        // The driver has freed the pages just now; hand their room back before new ones arrive, or the allocator
+        // keeps it scattered between what stays and the peaks climb from scene to scene.
+        malloc_trim(0);
     }
 
     void UploadGeometry(const Batcher& batches) const {
