@@ -25,6 +25,9 @@ Action Step(std::function<void()> step) { return {&TheDoor(), std::move(step)}; 
 void Reopen() { TheDoor()._isOnMoveScene = false; }
 ScreenExtension& Cover() { return *ScreenEffectManager::Instance().Extension; }
 void KillMotions() { Tweens::KillAll(Fade::kTweenId); }
+// Behind a full cover the old scene runs on until the new one is in, and a finger held down since before the move must
+// not complete a button there. The new scene's reveal lifts the block.
+void HoldTouches() { ScreenEffectManager::Instance().SetTouchable(true); }
 
 // Ends all that the old scene has going, except its music.
 void Silence() {
@@ -38,6 +41,7 @@ void Silence() {
 void MoveWithFade(const std::string& scene, Action endCallBack) {
     if (scene == GameData::ContentsSelect) AdmobController::HideBannerAds();
     const Action covered = Step([=] {
+        HoldTouches();
         Audio::SetListenerVolume(0);
         Scenes::LoadHeld(scene, Step(Silence)).AllowActivation();
         Silence();
@@ -69,6 +73,7 @@ void MoveWithPicture(const std::string& scene, Action endCallBack, Action loadSt
 void MoveWithIris(const std::string& scene, Action endCallBack, Vec2 maskPos) {
     const SceneLoad load = Scenes::LoadHeld(scene, Step(Silence));
     const Action closed = Step([=] {
+        HoldTouches();
         Silence();
         CommonUtil::DelayCallback(0.2f, Step([=] {
                                       load.AllowActivation();

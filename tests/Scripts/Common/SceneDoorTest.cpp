@@ -61,6 +61,27 @@ TEST_F(SceneDoor, LeavingWhileTheLastCoverStillLiftsBlocksTouchesToTheEnd) {
     EXPECT_TRUE(Settles());
 }
 
+// A finger held down since before the move would otherwise complete a button of the old scene in the frames that its
+// load takes.
+TEST_F(SceneDoor, OnceTheCoverIsUpTheOldSceneTakesNoTouchUntilTheNextIsIn) {
+    for (const Effect effect : {Effect::Fade, Effect::Focus}) {
+        SCOPED_TRACE(EnumName(effect));
+        OpenObjects("- use: Common/Camera");
+        UISetter::OnMoveToScene("Next", effect);
+        int blockedFrames = 0;
+        for (int frame = 0; frame < 300 && Scenes::ActiveName() != "Next"; ++frame) {
+            if (ScreenEffectManager::Instance().IsBlocking()) {
+                ++blockedFrames;
+            } else {
+                EXPECT_EQ(blockedFrames, 0) << "open again at frame " << frame;
+            }
+            Step();
+        }
+        EXPECT_EQ(Scenes::ActiveName(), "Next");
+        ASSERT_TRUE(Settles());
+    }
+}
+
 TEST_F(SceneDoor, NothingBegunBehindTheLoadingPictureReachesTheNextScene) {
     UISetter::OnMoveToScene("Next", Effect::LoadingAnimation);
     StepSeconds(1);

@@ -326,8 +326,9 @@ void Run::Step() {
     // An answer takes real time, so the game's clock must not run away from it.
     if (Http::IsBusy()) std::this_thread::sleep_for(std::chrono::duration<double>(World::kStepSeconds));
     if (IsBackDue()) PressBackKey();
-    if (_options.secondFinger) _secondFinger.Advance(IsRestless());
+    // The finger looks at the screen in the shape in which its press lands.
     ResizeWhenDue();
+    if (_options.secondFinger) _secondFinger.Advance(IsRestless());
     _figures.Step();
     if (_trace) _trace->Note();
     if (_sceneShotAt && Now() >= *_sceneShotAt) {
