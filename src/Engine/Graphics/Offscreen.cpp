@@ -55,6 +55,13 @@ void Offscreen::Paint(const Frame& frame) {
     glFinish();
 }
 
+void Offscreen::WarmUp() {
+    if (!_context->screen.framebuffer) _context->screen.Bind(1, 1);
+    glBindFramebuffer(GL_FRAMEBUFFER, _context->screen.framebuffer);
+    _context->painter.WarmUp();
+    glFinish();
+}
+
 Image Offscreen::Capture() {
     _context->frame.Build();
     Paint(_context->frame);

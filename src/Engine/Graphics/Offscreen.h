@@ -16,6 +16,8 @@ public:
 
     // Paints the frame and waits until it is finished.
     void Paint(const Frame& frame);
+    // Makes ready at once what painting would otherwise make ready over its first frames.
+    void WarmUp();
     // The current world as the screen would show it.
     Image Capture();
 

@@ -34,6 +34,33 @@ unsigned FeaturesOf(const Command& command) {
 
 void Scissor(const PixelRect& area) { glScissor(area.x, area.y, area.width, area.height); }
 
+// What the game draws with, so that each can be made ready before it is needed: a variant of the shader, and whether
+// it draws into a mask layer. Software GL builds code for each variant and for each state it meets it in, which takes
+// long enough the first time to miss several frames.
+struct Kind {
+    unsigned features;
+    bool intoMask = false;
+};
+
+constexpr auto kKinds = [] {
+    std::array<Kind, 18> kinds;
+    size_t next = 0;
+    for (const unsigned texture : {0u, unsigned(Shaders::kTextured), unsigned(Shaders::kShrunk)}) {
+        for (const unsigned mask : {0u, unsigned(Shaders::kInsideMask), unsigned(Shaders::kOutsideMask)})
+            kinds[next++] = {texture | mask};
+    }
+    for (const unsigned texture : {Shaders::kTextured, Shaders::kShrunk}) {
+        kinds[next++] = {texture | Shaders::kMaskShape, true};
+        kinds[next++] = {texture | Shaders::kGlow};
+    }
+    kinds[next++] = {Shaders::kIris};
+    kinds[next++] = {Shaders::kIrisShape};
+    kinds[next++] = {Shaders::kTextured | Shaders::kIris};
+    kinds[next++] = {Shaders::kTextured | Shaders::kIrisShape};
+    kinds[next++] = {Shaders::kBlur};
+    return kinds;
+}();
+
 void DrawTriangles(const Command& command) {
     glDrawElements(GL_TRIANGLES, command.indexCount, GL_UNSIGNED_INT,
                    reinterpret_cast<const void*>(command.firstIndex * sizeof(std::uint32_t)));
@@ -43,7 +70,62 @@ void DrawTriangles(const Command& command) {
 
 class Painter::Device {
 public:
-    Device() { _shaders.Use(Shaders::kTextured); }
+    Device() {
+        _shaders.Use(Shaders::kTextured);
+        MakeWarmingTextures();
+    }
+
+    // Into the bound framebuffer, which must be the screen's.
+    void WarmUp(size_t kinds) {
+        if (_warmed >= kKinds.size()) return;
+        glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &_screenFramebuffer);
+        using Corner = Batcher::ScreenVertex;
+        // One transparent pixel in the corner, drawn over itself.
+        const Corner corners[] = {{{0, 0}, {0, 0}, {}}, {{2, 0}, {1, 0}, {}}, {{0, 2}, {0, 1}, {}}};
+        const std::uint32_t indices[] = {0, 1, 2};
+        glBindBuffer(GL_ARRAY_BUFFER, _vertices);
+        glBufferData(GL_ARRAY_BUFFER, sizeof corners, corners, GL_STREAM_DRAW);
+        glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, _indices);
+        glBufferData(GL_ELEMENT_ARRAY_BUFFER, sizeof indices, indices, GL_STREAM_DRAW);
+        SetAttributes();
+        glDisable(GL_DITHER);
+        glEnable(GL_SCISSOR_TEST);
+        glScissor(0, 0, 1, 1);
+        glViewport(0, 0, 1, 1);
+        glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+        glActiveTexture(GL_TEXTURE0 + Shaders::kMaskUnit);
+        glBindTexture(GL_TEXTURE_2D, _warmingMask.texture);
+        glActiveTexture(GL_TEXTURE0 + Shaders::kShapeUnit);
+        glBindTexture(GL_TEXTURE_2D, _warmingPicture);
+        glActiveTexture(GL_TEXTURE0 + Shaders::kPictureUnit);
+        for (size_t end = std::min(_warmed + kinds, kKinds.size()); _warmed < end; ++_warmed) {
+            const Kind& kind = kKinds[_warmed];
+            if (kind.features & Shaders::kBlur) {
+                _warmingTarget.Bind(3, 3);
+            } else if (kind.intoMask) {
+                _warmingMask.Bind(3, 3, GL_RED);
+            } else {
+                glBindFramebuffer(GL_FRAMEBUFFER, _screenFramebuffer);
+            }
+            if (kind.features & Shaders::kBlur) {
+                glDisable(GL_BLEND);
+            } else {
+                glEnable(GL_BLEND);
+            }
+            glBindTexture(GL_TEXTURE_2D, kind.features & Shaders::kShrunk ? _warmingHalved : _warmingPicture);
+            const Shaders::Variant& shader = Use(kind.features, {0, 0, 1, 1});
+            glUniform4f(shader.values, 0, 0, 0, 0);
+            glDrawElements(GL_TRIANGLES, 3, GL_UNSIGNED_INT, nullptr);
+        }
+        glBindFramebuffer(GL_FRAMEBUFFER, _screenFramebuffer);
+        glEnable(GL_BLEND);
+        glDisable(GL_SCISSOR_TEST);
+        // The driver halves a page by drawing too, when a large page uploaded whole is first drawn shrunk.
+        if (_warmed == kKinds.size()) {
+            glBindTexture(GL_TEXTURE_2D, _warmingHalved);
+            glGenerateMipmap(GL_TEXTURE_2D);
+        }
+    }
 
     void Paint(const Batcher& batches) {
         glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &_screenFramebuffer);
@@ -71,6 +153,8 @@ public:
         glDisable(GL_SCISSOR_TEST);
     }
 
+    bool HasWarmedUp() const { return _warmed == kKinds.size(); }
+
 private:
     void PrepareTextures(const Batcher& batches) {
         std::vector<TextureStore::Use> used;
@@ -96,14 +180,36 @@ private:
     }
 
     void UploadGeometry(const Batcher& batches) const {
-        using Corner = Batcher::ScreenVertex;
         const std::span vertices = batches.Vertices();
         const std::span indices = batches.Indices();
         glBindBuffer(GL_ARRAY_BUFFER, _vertices);
         glBufferData(GL_ARRAY_BUFFER, vertices.size_bytes(), vertices.data(), GL_STREAM_DRAW);
         glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, _indices);
         glBufferData(GL_ELEMENT_ARRAY_BUFFER, indices.size_bytes(), indices.data(), GL_STREAM_DRAW);
+        SetAttributes();
+    }
 
+    // Textures like the game's in all that the driver builds code for: pages and the screen are of any size, so
+    // these are not powers of two. Each is transparent.
+    void MakeWarmingTextures() {
+        constexpr int kSide = 24;
+        const std::vector<Pixel> clear(kSide * kSide);
+        _warmingPicture = Gl::MakeTexture(kSide, kSide);
+        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, kSide, kSide, GL_RGBA, GL_UNSIGNED_BYTE, clear.data());
+        _warmingHalved = Gl::MakeTexture(kSide, kSide, GL_RGBA, PageDecoder::kHalvings);
+        for (int level = 0; level <= PageDecoder::kHalvings; ++level) {
+            glTexSubImage2D(GL_TEXTURE_2D, level, 0, 0, kSide >> level, kSide >> level, GL_RGBA, GL_UNSIGNED_BYTE,
+                            clear.data());
+        }
+        _warmingMask.Bind(3, 3, GL_RED);
+        Clear({});
+        _warmingTarget.Bind(3, 3);
+        Clear({});
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    }
+
+    static void SetAttributes() {
+        using Corner = Batcher::ScreenVertex;
         const auto attribute = [](GLuint location, GLint count, GLenum type, size_t offset) {
             glEnableVertexAttribArray(location);
             glVertexAttribPointer(location, count, type, type != GL_FLOAT, sizeof(Corner),
@@ -197,6 +303,9 @@ private:
     }
 
     Shaders _shaders;
+    size_t _warmed = 0;
+    Gl::Texture _warmingPicture, _warmingHalved;
+    Gl::Target _warmingMask, _warmingTarget;
     TextureStore _textures;
     Gl::Buffer _vertices = Gl::Make<Gl::Buffer>(glGenBuffers);
     Gl::Buffer _indices = Gl::Make<Gl::Buffer>(glGenBuffers);
@@ -209,6 +318,13 @@ private:
 
 Painter::Painter() : _device(std::make_unique<Device>()) {}
 Painter::~Painter() = default;
-void Painter::Paint(const Frame& frame) { _device->Paint(frame.Batches()); }
+
+void Painter::Paint(const Frame& frame) {
+    // The first picture waits for nothing; after it, a kind or two a frame until all are ready.
+    if (std::exchange(_hasPainted, true)) _device->WarmUp(kKindsAFrame);
+    _device->Paint(frame.Batches());
+}
+
+void Painter::WarmUp() { _device->WarmUp(kKinds.size()); }
 
 }  // namespace Engine

@@ -13,11 +13,17 @@ public:
     ~Painter();
 
     // Into the bound framebuffer, which has the screen's size.
+    // After the first picture, each also makes ready a little of what the driver would otherwise build the first
+    // time it is used, which takes several frames' time.
     void Paint(const Frame& frame);
+    // Makes all of that ready now, into the bound framebuffer.
+    void WarmUp();
 
 private:
     class Device;
+    static constexpr size_t kKindsAFrame = 1;
     std::unique_ptr<Device> _device;
+    bool _hasPainted = false;
 };
 
 }  // namespace Engine

@@ -39,7 +39,8 @@ struct Easel {
 }  // namespace
 
 void Figures::PaintEvery(int frames) {
-    World::Get<Easel>().offscreen.emplace();
+    // As the title screen would have done before any department.
+    World::Get<Easel>().offscreen.emplace().WarmUp();
     World::Get<Easel>().every = frames;
 }
 
@@ -78,6 +79,10 @@ double Figures::UpdateMsP99() const { return AtShare(_updateMs, 0.99); }
 
 std::optional<double> Figures::FrameMs(double share) const {
     return _frameMs.empty() ? std::nullopt : std::optional(AtShare(_frameMs, share));
+}
+
+int Figures::FramesOverBudget() const {
+    return static_cast<int>(std::ranges::count_if(_frameMs, [](double ms) { return ms > 1000.0 / 60; }));
 }
 
 int Figures::PeakRssMb() {

@@ -19,6 +19,8 @@ public:
     double UpdateMsP99() const;
     // Real time of a step and its painting, at that share of the painted frames that load no scene; empty with none.
     std::optional<double> FrameMs(double share) const;
+    // How many of those took longer than a frame at 60 a second.
+    int FramesOverBudget() const;
     static int PeakRssMb();
 
     double loadMsMax = 0;

@@ -20,7 +20,8 @@ std::string Report::ToText() const {
     if (frameMsMax) {
         line["frame_ms"] = {{"median", rounded(*frameMsMedian, 10)},
                             {"p99", rounded(*frameMsP99, 10)},
-                            {"max", rounded(*frameMsMax, 10)}};
+                            {"max", rounded(*frameMsMax, 10)},
+                            {"over_budget", framesOverBudget}};
     }
     return Engine::ToText(line);
 }

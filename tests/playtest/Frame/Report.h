@@ -21,6 +21,7 @@ struct Report {
     double loadMsMax = 0;
     int peakRssMb = 0;
     std::optional<double> frameMsMedian, frameMsP99, frameMsMax;
+    int framesOverBudget = 0;
 };
 
 }  // namespace Playtest

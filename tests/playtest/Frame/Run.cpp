@@ -82,6 +82,7 @@ void Run::Play(Report& report) {
     report.frameMsMedian = _figures.FrameMs(0.5);
     report.frameMsP99 = _figures.FrameMs(0.99);
     report.frameMsMax = _figures.FrameMs(1);
+    report.framesOverBudget = _figures.FramesOverBudget();
 }
 
 void Run::Start() {
