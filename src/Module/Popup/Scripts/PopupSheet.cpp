@@ -68,7 +68,15 @@ void PopupSheet::Open(int index) {
         case 11:
             PopupManager::Instance().CreatePopup(EType::Image4Button)->GetComponent<Image4Button>()->Check(0);
             break;
-        case 12: PopupManager::Instance().CreateToast().Build().Show(Words("sticker_reset")); break;
+        case 12: {
+            const std::string until = fmt::format(fmt::runtime(Words("maintenance")), 2030, "04", "09", "18", "30");
+            builders.CreateServiceExceptionOrNull(
+                Localize::LocalizeResourceManager::Instance().isUseArabic ? ShapeArabic(until) : until,
+                Words("confirm"), nothing);
+            break;
+        }
+        case 13: builders.CreateReviewInputOrNull(Words("app_score"), Words("confirm"), "", nothing); break;
+        case 14: PopupManager::Instance().CreateToast().Build().Show(Words("sticker_reset")); break;
         default: break;
     }
 }
