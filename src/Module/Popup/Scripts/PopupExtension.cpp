@@ -56,15 +56,13 @@ Ref<PopupBase> PopupExtension::CreateServiceExceptionOrNull(Words title, Words b
 
 Ref<PopupBase> PopupExtension::CreateNotificationOrNull(Words title, Words button, PopupCallback onButton, int track,
                                                         bool canRewind) {
-    const Ref<PopupBase> popup = CreateAppExitOrNull(title, button, onButton, track, canRewind);
-    if (GameObject* bell = popup ? popup->Object().Find("background/bell") : nullptr) bell->SetActive(true);
-    return popup;
+    return Fill(Open(EType::SimpleOneButton, track, canRewind),
+                {.title = title, .button = button, .onButton = onButton});
 }
 
 Ref<PopupBase> PopupExtension::CreateAppExitOrNull(Words title, Words button, PopupCallback onButton, int track,
                                                    bool canRewind) {
-    return Fill(Open(EType::SimpleOneButton, track, canRewind),
-                {.title = title, .button = button, .onButton = onButton});
+    return CreateNotificationOrNull(title, button, onButton, track, canRewind);
 }
 
 Ref<PopupBase> PopupExtension::CreateAdvertisementOrNull(Asset<Sprite> picture, Words title, Words button,
