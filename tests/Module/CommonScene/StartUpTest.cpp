@@ -319,7 +319,8 @@ TEST_F(MoreApps, TheCarouselLoopsSettlesOnTheNearestAndCountsOnlyOtherApps) {
     EXPECT_EQ(server.Requests().back().path, "/rpc/mobile/advertise/click");
 }
 
-// Everyone on the home screen stays in sight beside the column of other apps, however the screen is shaped.
+// Everyone on the home screen, and Rumi's balloon, stay in sight beside the column of other apps, however the screen
+// is shaped.
 TEST_F(MoreApps, TheSidePanelCoversNobodyOnTheHomeScreen) {
     Serve(R"("use_mores":{"more_apps":1,"youtube":1,"home_apps":1})",
           R"("youtube":{"img":"@/red.png"},"apps":[{"package_name":"a","img_url":"@/red.png"},)"
@@ -332,8 +333,9 @@ TEST_F(MoreApps, TheSidePanelCoversNobodyOnTheHomeScreen) {
         Screen::SetSize(width, height);
         Step(2);
         ASSERT_TRUE(Named("app_3").IsActive());
-        const std::vector<Ref<SkeletonAnimation>> everyone = Named("home").GetComponentsInChildren<SkeletonAnimation>();
+        std::vector<Ref<SkeletonAnimation>> everyone = Named("home").GetComponentsInChildren<SkeletonAnimation>();
         ASSERT_GE(everyone.size(), 4u);
+        everyone.push_back(Named("balloon").GetComponent<SkeletonAnimation>());
         for (int moment = 0; moment < 8; ++moment) {
             for (const std::string cell : {"more", "video", "app_1", "app_2", "app_3"}) {
                 const Rect panel = RectTransform::Of(Named(cell)).WorldBounds();
