@@ -91,6 +91,11 @@ PreferenceFile::Values PreferenceFile::Read() {
 }
 
 std::optional<PreferenceFile::Values> PreferenceFile::Write(const Changes& changes) {
+    return Update([&](const Values&) { return changes; });
+}
+
+std::optional<PreferenceFile::Values> PreferenceFile::Update(
+    const std::function<Changes(const Values& before)>& change) {
     std::optional<Values> after;
     try {
         std::error_code ignored;
@@ -98,6 +103,7 @@ std::optional<PreferenceFile::Values> PreferenceFile::Write(const Changes& chang
         Database database(_path, kWriteWaitMilliseconds);
         database.Run("BEGIN IMMEDIATE");
         database.Run("CREATE TABLE IF NOT EXISTS preferences (key TEXT PRIMARY KEY, value TEXT)");
+        const Changes changes = change(AllOf(database));
         for (const auto& [key, value] : changes) {
             value ? Log::Debug("saving {} = {}", key, *value) : Log::Debug("saving {} as deleted", key);
             database.Run("DELETE FROM preferences WHERE key = ?", {key});

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <optional>
 #include <string>
@@ -21,6 +22,9 @@ public:
     Values Read();
     // The table as it stands after the changes, which the same transaction reads; nothing if they were not written.
     std::optional<Values> Write(const Changes& changes);
+    // The same, with changes made from the table as it stands before them, in the same transaction, so that no other
+    // copy writes in between. They are not made if the table cannot be had at once.
+    std::optional<Values> Update(const std::function<Changes(const Values& before)>& change);
     // The table as it stands, or nothing if it cannot be read at once. Unlike Read, it leaves a damaged file alone.
     std::optional<Values> Reread() const;
 

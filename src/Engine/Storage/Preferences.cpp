@@ -1,6 +1,7 @@
 #include "Engine/Storage/Preferences.h"
 
 #include <charconv>
+#include <set>
 
 #include "Engine/Core/World.h"
 #include "Engine/Scene/GameObject.h"
@@ -17,8 +18,9 @@ namespace {
 class Store : public Tracked {
 public:
     Store() : _file(DataFolder::Path() / "preferences.db") {
-        values = _file.Read();
-        Scenes::Loaded().Add(this, &Store::CatchUp);
+        _table = _file.Read();
+        values = _table;
+        Scenes::Loaded().Add(this, &Store::OnSceneLoaded);
         // The hierarchy listens first, so that what its pause hooks write is flushed too.
         GameObject::Root();
         World::Current().pauseChanged.Add(this, &Store::CatchUp);
@@ -26,37 +28,85 @@ public:
     ~Store() override { Flush(); }
 
     // Setting a value that this copy already holds is still a write, since the other copy may have changed it since;
-    // the later write of a key wins. A key that this copy has not seen is left to the copy that wrote it.
+    // the later write of a key wins. So is deleting a key that this copy has not seen. But a key that the other copy
+    // deleted is not written again until the next scene: what this one shows of it is out of date.
     void Change(const std::string& key, std::optional<std::string> value) {
         if (value) {
             values[key] = *value;
-        } else if (!values.erase(key)) {
+            if (!_atomic && _deletedElsewhere.contains(key)) return;
+            _deletedElsewhere.erase(key);
+        } else if (!values.erase(key) && _atomic) {
             return;
         }
         _changes[key] = std::move(value);
     }
 
-    // Whether it has written.
-    bool Flush() {
-        if (_changes.empty()) return false;
-        std::optional<PreferenceFile::Values> after = _file.Write(_changes);
-        if (!after) return false;
-        values = std::move(*after);
-        _changes.clear();
-        return true;
+    // Whether it has written. Within Atomically it leaves the writing to the end.
+    bool Flush() { return !_atomic && !_changes.empty() && Write({}); }
+
+    void Atomically(const std::function<void()>& body) {
+        if (_atomic) return body();
+        bool ran = false;
+        Write([&] {
+            ran = _atomic = true;
+            const Finally done([this] { _atomic = false; });
+            body();
+        });
+        if (!ran) body();
     }
 
     PreferenceFile::Values values;
 
 private:
+    struct Finally {
+        ~Finally() { then(); }
+        std::function<void()> then;
+    };
+
+    // Writes the changes, with those that `more` makes from the table as it stands, in one transaction.
+    bool Write(const std::function<void()>& more) {
+        std::optional<PreferenceFile::Values> after = _file.Update([&](const PreferenceFile::Values& before) {
+            Take(before);
+            if (more) more();
+            return _changes;
+        });
+        if (!after) return false;
+        _changes.clear();
+        _table = std::move(*after);
+        values = _table;
+        return true;
+    }
+
+    // A key that this copy held and another deleted stays deleted: a change of it made here was made without knowing.
+    void Take(PreferenceFile::Values table) {
+        for (const auto& [key, value] : _table) {
+            const auto change = _changes.find(key);
+            if (table.contains(key) || (change != _changes.end() && !change->second)) continue;
+            _deletedElsewhere.insert(key);
+            if (change != _changes.end()) _changes.erase(change);
+        }
+        _table = std::move(table);
+        values = _table;
+        for (const auto& [key, value] : _changes) value ? void(values[key] = *value) : void(values.erase(key));
+    }
+
     // Changes that cannot be written stay over what the table was.
     void CatchUp() {
         if (Flush() || !_changes.empty()) return;
-        if (std::optional<PreferenceFile::Values> now = _file.Reread()) values = std::move(*now);
+        if (std::optional<PreferenceFile::Values> now = _file.Reread()) Take(std::move(*now));
+    }
+
+    // The new scene was made from what this copy knew; what it learns now may be news to the scene.
+    void OnSceneLoaded() {
+        _deletedElsewhere.clear();
+        CatchUp();
     }
 
     PreferenceFile _file;
+    PreferenceFile::Values _table;
     PreferenceFile::Changes _changes;
+    std::set<std::string> _deletedElsewhere;
+    bool _atomic = false;
 };
 
 Store& TheStore() { return World::Get<Store>(); }
@@ -89,9 +139,12 @@ void SetString(const std::string& key, std::string value) { TheStore().Change(ke
 void DeleteKey(const std::string& key) { TheStore().Change(key, std::nullopt); }
 
 void DeleteAll() {
-    for (const auto& [key, value] : PreferenceFile::Values(TheStore().values)) DeleteKey(key);
+    Atomically([] {
+        for (const auto& [key, value] : PreferenceFile::Values(TheStore().values)) DeleteKey(key);
+    });
 }
 
 void Flush() { TheStore().Flush(); }
+void Atomically(const std::function<void()>& body) { TheStore().Atomically(body); }
 
 }  // namespace Engine::Preferences

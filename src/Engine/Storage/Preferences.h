@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 
 // Small values that outlast the program, in preferences.db of the data folder. Changes reach the disk together on
@@ -17,7 +18,12 @@ void SetInt(const std::string& key, int value);
 void SetFloat(const std::string& key, float value);
 void SetString(const std::string& key, std::string value);
 void DeleteKey(const std::string& key);
+// Every key, also those that another copy wrote since this one last looked.
 void DeleteAll();
 void Flush();
+// Runs body on the table as it stands and writes what it changed in the same transaction, so that another copy cannot
+// write in between: for a choice that must not be made twice, such as the next reward. If the table cannot be had at
+// once, body runs on what this copy knows and its changes are written as any others.
+void Atomically(const std::function<void()>& body);
 
 }  // namespace Engine::Preferences

@@ -20,9 +20,19 @@ public:
     float maxWidth = kUnbounded;
     // A longer text must shrink or end in an ellipsis.
     float maxHeight = kUnbounded;
+    // A text that wraps takes the narrowest width that keeps its number of lines, so that no word is left alone on the
+    // last one.
+    bool balance = false;
 
 private:
     Measurable& Content() const;
+    Vec2 Measure(float limit);
+
+    // The last text balanced, as it measured unbalanced, and the width found for it.
+    std::string _balancedText;
+    Vec2 _balancedFrom;
+    float _balancedLimit = 0;
+    float _balancedWidth = 0;
 };
 
 }  // namespace Engine

@@ -1,4 +1,5 @@
 // How the board sees the last patient off, and rewards a cure.
+#include "Engine/Storage/Preferences.h"
 #include "Scripts/05_ContentsSelect/IconController.h"
 #include "Scripts/Common/GameData.h"
 
@@ -111,9 +112,13 @@ int IconController::GetRewardIndex() {
 }
 
 Asset<Sprite> IconController::GetRewardSticker() {
-    const int id = GetRewardIndex();
+    // Chosen from what another copy of the game may have given out a moment ago, and owned before it can give it too.
+    int id = kNoSticker;
+    Preferences::Atomically([&] {
+        id = GetRewardIndex();
+        if (id != kNoSticker) stickerDataManager->Acquire(id);
+    });
     if (id == kNoSticker) return nullptr;
-    stickerDataManager->Acquire(id);
     const auto& catalogue = *stickerDataManager->stickerResourceData;
     // The series is read from the preferences, which may be damaged.
     return catalogue.Contains(id) ? catalogue.datas[id].reward : nullptr;

@@ -1,5 +1,6 @@
 #include "Engine/Storage/Preferences.h"
 
+#include <sqlite3.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 
@@ -60,13 +61,67 @@ TEST_F(PreferencesTest, WhatAnotherCopyWroteIsSeenAtTheNextWriteOrSceneAndTheLat
     EXPECT_TRUE(Preferences::HasKey("theirs"));
     EXPECT_FALSE(Preferences::HasKey("stuck"));
 
-    ASSERT_TRUE(other.Write({{"step", "9"}, {"later", "1"}}));
+    ASSERT_TRUE(other.Write({{"step", "9"}, {"later", "1"}, {"unseen", "1"}}));
     Preferences::SetInt("step", 5);
     Preferences::DeleteKey("later");
     Preferences::Flush();
-    EXPECT_EQ(OnDisk(), (PreferenceFile::Values{{"later", "1"}, {"step", "5"}, {"theirs", "1"}}));
+    EXPECT_EQ(OnDisk(), (PreferenceFile::Values{{"step", "5"}, {"theirs", "1"}, {"unseen", "1"}}));
     EXPECT_EQ(Preferences::GetInt("step"), 5);
-    EXPECT_TRUE(Preferences::HasKey("later"));
+    EXPECT_FALSE(Preferences::HasKey("later"));
+
+    ASSERT_TRUE(other.Write({{"after", "1"}}));
+    Preferences::DeleteAll();
+    Preferences::Flush();
+    EXPECT_EQ(OnDisk(), PreferenceFile::Values{});
+}
+
+// As the sticker board stores again each sticker that it shows, when another has been peeled off in the other copy.
+TEST_F(PreferencesTest, AKeyThatAnotherCopyDeletedIsNotWrittenBackBeforeTheNextScene) {
+    PreferenceFile other(DataFolder::Path() / "preferences.db");
+    Preferences::SetInt("peeled", 1);
+    Preferences::SetInt("also", 1);
+    Preferences::Flush();
+    ASSERT_TRUE(other.Write({{"peeled", std::nullopt}, {"also", std::nullopt}}));
+
+    Preferences::SetInt("peeled", 2);
+    Preferences::SetInt("mine", 1);
+    Preferences::Flush();
+    Preferences::SetInt("also", 2);
+    World::Current().SetPaused(true);
+    World::Current().SetPaused(false);
+    EXPECT_EQ(OnDisk(), (PreferenceFile::Values{{"mine", "1"}}));
+    EXPECT_FALSE(Preferences::HasKey("peeled"));
+
+    OpenObjects("");
+    Preferences::SetInt("peeled", 3);
+    Preferences::Flush();
+    EXPECT_EQ(OnDisk(), (PreferenceFile::Values{{"mine", "1"}, {"peeled", "3"}}));
+}
+
+TEST_F(PreferencesTest, AtomicallyGoesOnFromWhatAnotherCopySavedAMomentAgo) {
+    const auto give = [] {
+        Preferences::Atomically([] {
+            const int next = Preferences::GetInt("next");
+            Preferences::SetInt(fmt::format("gift{}", next), 1);
+            Preferences::SetInt("next", next + 1);
+            Preferences::Flush();
+        });
+    };
+    give();
+    ASSERT_TRUE(PreferenceFile(DataFolder::Path() / "preferences.db").Write({{"gift1", "1"}, {"next", "2"}}));
+    give();
+    EXPECT_EQ(OnDisk(), (PreferenceFile::Values{{"gift0", "1"}, {"gift1", "1"}, {"gift2", "1"}, {"next", "3"}}));
+
+    // Behind another copy's long write it goes on from what it knows, and writes later.
+    sqlite3* held = nullptr;
+    ASSERT_EQ(sqlite3_open((DataFolder::Path() / "preferences.db").c_str(), &held), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(held, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
+    give();
+    EXPECT_TRUE(Preferences::HasKey("gift3"));
+    sqlite3_close(held);
+    TakeErrors();
+    Preferences::Flush();
+    EXPECT_EQ(OnDisk()["next"], "4");
 }
 
 TEST_F(PreferencesTest, AKillAtAnyMomentLeavesOneWholeFlush) {

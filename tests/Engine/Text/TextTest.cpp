@@ -59,6 +59,7 @@ TEST_F(TextTest, FitsItsRectangleOrTheRectangleFitsIt) {
 - {name: fixed, RectTransform: {size: [150, 200]}, Text: {text: Nutzungsbedingungen, fontSize: 40}}
 - {name: cut, RectTransform: {size: [150, 50]}, Text: {text: A very long name of an app, ellipsis: true}}
 - {name: fitted, Text: {text: one line}, SizeFitter: {maxWidth: 300}}
+- {name: balanced, Text: {text: one line}, SizeFitter: {maxWidth: 300, balance: true}}
 )");
     Text& fixed = Named<Text>("fixed");
     EXPECT_TRUE(fixed.Overflows());
@@ -73,6 +74,17 @@ TEST_F(TextTest, FitsItsRectangleOrTheRectangleFitsIt) {
     EXPECT_LE(fitted.RectTr().Width(), 300);
     EXPECT_NEAR(fitted.RectTr().Height(), 2 * line, 1);
     EXPECT_FALSE(fitted.Overflows());
+
+    // A text of one line is not narrowed; one of two keeps two lines, each about half of it.
+    Text& balanced = Named<Text>("balanced");
+    EXPECT_EQ(balanced.RectTr().Width(), balanced.PreferredSize().x);
+    balanced.SetText("one two three four five six");
+    const float oneLine = balanced.PreferredSize().x;
+    EXPECT_EQ(balanced.Lines().LineCount(), 2);
+    EXPECT_NEAR(balanced.RectTr().Height(), 2 * line, 1);
+    EXPECT_GE(balanced.RectTr().Width(), oneLine / 2);
+    EXPECT_LT(balanced.RectTr().Width(), oneLine / 2 + 70);
+    EXPECT_FALSE(balanced.Overflows());
 }
 
 TEST_F(TextTest, HostileTextStillGivesABoundedPicture) {

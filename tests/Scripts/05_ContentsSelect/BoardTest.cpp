@@ -35,6 +35,14 @@ protected:
         OpenScene(GameData::ContentsSelect);
         Step();
     }
+    // The sticker that the board gives for curing this patient, or -1.
+    static int Cure(EAnimalKind animal, EColor color) {
+        Game().SetCurrentMapData({EActivityKind::Hotel, animal, color});
+        const Asset<Sprite> picture = Board().GetRewardSticker();
+        const auto& stickers = Board().stickerDataManager->stickerResourceData->datas;
+        return picture ? std::ranges::find_if(stickers, [&](const auto& info) { return info.reward == picture; })->id
+                       : -1;
+    }
     // With the first twelve, and nobody to see off.
     void OpenKnownBoard() { ComeBack(Catalogue().back(), false); }
     double SecondsUntilOpen() {
@@ -169,13 +177,7 @@ TEST_F(BoardTest, TheLastPatientIsSeenOff) {
 
 TEST_F(BoardTest, RewardsAreTheCoatThenTheParrotsExtraThenTheSeries) {
     OpenKnownBoard();
-    const auto cure = [](EAnimalKind animal, EColor color) {
-        Game().SetCurrentMapData({EActivityKind::Hotel, animal, color});
-        const Asset<Sprite> picture = Board().GetRewardSticker();
-        const auto& stickers = Board().stickerDataManager->stickerResourceData->datas;
-        return picture ? std::ranges::find_if(stickers, [&](const auto& info) { return info.reward == picture; })->id
-                       : -1;
-    };
+    const auto cure = &BoardTest::Cure;
     using enum EAnimalKind;
     using enum EColor;
     EXPECT_THAT((std::vector{cure(Labrador, Yellow), cure(Labrador, Yellow), cure(Labrador, Brown), cure(Parrot, Green),
@@ -184,6 +186,18 @@ TEST_F(BoardTest, RewardsAreTheCoatThenTheParrotsExtraThenTheSeries) {
     for (const SIcon& patient : Catalogue()) cure(patient.animalKind, patient.color);
     EXPECT_EQ(Owned().size(), 38u);
     EXPECT_EQ(cure(Lizard, Grey), -1);
+}
+
+TEST_F(BoardTest, ARewardThatAnotherCopyGaveSinceTheBoardOpenedIsNotGivenAgain) {
+    OpenKnownBoard();
+    EXPECT_EQ(Cure(EAnimalKind::Labrador, EColor::Yellow), 2);
+    // What the other copy saves as it gives the brown coat and then the first of the series.
+    ASSERT_TRUE(PreferenceFile(DataFolder::Path() / "preferences.db")
+                    .Write({{"own_sticker_infos_key_9", "1"},
+                            {"own_sticker_infos_key_23", "1"},
+                            {GameData::STICKER_REWARD_INDEX, "23"}}));
+    EXPECT_EQ(Cure(EAnimalKind::Labrador, EColor::Brown), 31);
+    EXPECT_THAT(Owned(), testing::IsSupersetOf({2, 9, 23, 31}));
 }
 
 TEST_F(BoardTest, TheStickerBookKeepsTheArrangementAndHomeForgetsIt) {

@@ -104,7 +104,10 @@ void StickerDataManager::Dettach(int mapId, int id) {
 }
 
 void StickerDataManager::RemoveMapStickerInfo(int mapId) {
-    for (const auto& info : stickerResourceData->datas) Dettach(mapId, info.id);
+    // Also what another copy of the game stuck there since, in one write.
+    Preferences::Atomically([&] {
+        for (const auto& info : stickerResourceData->datas) Dettach(mapId, info.id);
+    });
 }
 
 std::vector<MapStickerData> StickerDataManager::GetAttachedStickerByMap(int mapId) const {
