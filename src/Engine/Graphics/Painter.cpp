@@ -132,7 +132,6 @@ public:
         _screen = batches.ScreenArea();
         _target = Batcher::kNone;
         UploadGeometry(batches);
-        if (_textures.Forget() && batches.Indices().size() >= 3) LetGoOfDeleted();
         PrepareTextures(batches);
         glViewport(0, 0, _screen.width, _screen.height);
         glDisable(GL_DITHER);
@@ -163,11 +162,14 @@ private:
             if (const Asset<Sprite> shape = IrisShape(command.style.material))
                 used.push_back({shape->texture.get(), false});
         }
-        _textures.Prepare(used);
+        const bool hasForgotten = _textures.Forget();
+        if ((_textures.Keep(used) || hasForgotten) && batches.Indices().size() >= 3) LetGoOfDeleted();
+        _textures.Prepare();
     }
 
     // The driver frees a deleted texture only once a draw has replaced its bindings, so that without this a new
-    // scene's pages would be uploaded while the old scene's still take memory. It draws nothing.
+    // scene's pages would be uploaded while the old scene's, or those over budget, still take memory. It draws
+    // nothing.
     void LetGoOfDeleted() {
         glEnable(GL_SCISSOR_TEST);
         glScissor(0, 0, 0, 0);
