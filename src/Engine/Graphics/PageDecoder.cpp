@@ -7,6 +7,11 @@ namespace {
 
 int WorkerCount() { return std::clamp(int(std::thread::hardware_concurrency()) / 2, 1, 3); }
 
+size_t PageBytes(int width, int height, bool withHalves) {
+    const size_t bytes = sizeof(Pixel) * width * height;
+    return withHalves ? bytes * 4 / 3 : bytes;
+}
+
 }  // namespace
 
 void DecodedPage::AddHalves() {
@@ -89,6 +94,8 @@ DecodedPage PageDecoder::Take(const Texture& page, bool withHalves) {
     DecodedPage taken = std::move(job->page);
     const std::string error = job->error;
     Drop(*job);
+    // Twice, while its copy is made from it.
+    if (error.empty()) _takenBytes += 2 * PageBytes(job->width, job->height, withHalves);
     lock.unlock();
     _changed.notify_all();
 
@@ -104,6 +111,7 @@ std::optional<std::pair<const Texture*, DecodedPage>> PageDecoder::TakeExpected(
         if (!next->second.texture || !job.isExpected || job.state != Job::State::Done || !job.error.empty()) continue;
         std::pair<const Texture*, DecodedPage> taken{next->first, std::move(job.page)};
         Drop(job);
+        _takenBytes += 2 * job.bytes;
         _entries.erase(next);
         return taken;
     }
@@ -123,21 +131,39 @@ void PageDecoder::SetRoom(size_t bytes, size_t expectedBytes) {
         _hasPainted = true;
         _roomBytes = bytes;
         _expectedRoomBytes = expectedBytes;
-        // Decoded pages that no longer fit, once the copies have grown, are dropped.
-        const auto isOver = [this](Lane lane) {
-            return Bytes(lane) > (lane == Lane::Ahead ? _roomBytes : _expectedRoomBytes);
-        };
-        for (auto next = _entries.begin(); next != _entries.end();) {
-            Job& job = *next->second.job;
-            if (job.state != Job::State::Done || job.lane == Lane::Wanted || job.isWanted || !isOver(job.lane)) {
-                ++next;
-                continue;
-            }
-            Drop(job);
-            next = _entries.erase(next);
-        }
+        DropOverRoom();
     }
     _changed.notify_all();
+}
+
+void PageDecoder::SetCopies(size_t bytes) {
+    {
+        const std::scoped_lock lock(_lock);
+        _copiesBytes = bytes;
+        _takenBytes = 0;
+        DropOverRoom();
+    }
+    _changed.notify_all();
+}
+
+void PageDecoder::DropOverRoom() {
+    // Decoded pages that no longer fit, once the copies have grown, are dropped.
+    const auto isOver = [this](Lane lane) {
+        return Bytes(lane) > (lane == Lane::Ahead ? _roomBytes : _expectedRoomBytes) || Total() > kCeilingBytes;
+    };
+    for (auto next = _entries.begin(); next != _entries.end();) {
+        Job& job = *next->second.job;
+        if (job.state != Job::State::Done || job.lane == Lane::Wanted || job.isWanted || !isOver(job.lane)) {
+            ++next;
+            continue;
+        }
+        Drop(job);
+        next = _entries.erase(next);
+    }
+}
+
+size_t PageDecoder::Total() const {
+    return _copiesBytes + _takenBytes + Bytes(Lane::Wanted) + Bytes(Lane::Expected) + Bytes(Lane::Ahead);
 }
 
 size_t PageDecoder::HeldBytes() const {
@@ -176,7 +202,6 @@ PageDecoder::Entry& PageDecoder::Ask(const Texture& page) {
     job->file = Content::Locate(job->name);
     job->width = page.Width();
     job->height = page.Height();
-    job->bytes = sizeof(Pixel) * job->width * job->height;
     entry = {page, job};
     const std::scoped_lock lock(_lock);
     _queue.push_back(std::move(job));
@@ -201,7 +226,9 @@ void PageDecoder::Drop(Job& job) {
 std::shared_ptr<PageDecoder::Job> PageDecoder::NextJob(const Job* first) {
     // What a frame wants goes first, a few pages at a time, so that not many decoded pages wait for their upload.
     const auto fits = [this](const Job& job, Lane lane, size_t limit) {
-        return (lane == Lane::Wanted && Bytes(lane) == 0) || Bytes(lane) + job.bytes <= limit;
+        const size_t bytes = PageBytes(job.width, job.height, job.withHalves);
+        return ((lane == Lane::Wanted && Bytes(lane) == 0) || Bytes(lane) + bytes <= limit) &&
+               Total() + bytes <= kCeilingBytes;
     };
     auto next = std::ranges::find_if(_queue, [&](const auto& job) { return job.get() == first; });
     if (next == _queue.end()) {
@@ -221,6 +248,7 @@ std::shared_ptr<PageDecoder::Job> PageDecoder::NextJob(const Job* first) {
     std::shared_ptr<Job> job = std::move(*next);
     _queue.erase(next);
     job->state = Job::State::Running;
+    job->bytes = PageBytes(job->width, job->height, job->withHalves);
     job->lane = job->isWanted ? Lane::Wanted : job->isExpected ? Lane::Expected : Lane::Ahead;
     _laneBytes[int(job->lane)] += job->bytes;
     return job;

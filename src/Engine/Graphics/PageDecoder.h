@@ -32,6 +32,10 @@ public:
     static constexpr size_t kAheadBytes = 16 << 20;
     // Decoded pages that wait for a scene on its way.
     static constexpr size_t kExpectedBytes = 32 << 20;
+    // The painter's copies and the pages decoded, being decoded or being uploaded, all together: however the workers
+    // and the uploads happen to fall, memory then peaks no higher. Beyond it the painter decodes the page it needs
+    // itself, one at a time.
+    static constexpr size_t kCeilingBytes = 112 << 20;
     // About four seconds.
     static constexpr int kKeepSteps = 240;
     static constexpr int kHalvings = 3;
@@ -41,7 +45,8 @@ public:
 
     // Starts decoding a texture's file behind what is wanted now. Nothing for a texture that keeps its pixels.
     void Prefetch(const Texture& page);
-    // The page for a frame, from a worker or decoded here. The decoder keeps no copy. Throws when it is damaged.
+    // The page for a frame, from a worker or decoded here. The decoder keeps no copy, but counts it until the painter
+    // next tells what its copies take. Throws when it is damaged.
     DecodedPage Take(const Texture& page, bool withHalves);
     // The page is soon to be shown, since its scene is on its way: it is decoded before those that only may be.
     void Expect(const Texture& page);
@@ -54,6 +59,9 @@ public:
     // How much decoded pages may take ahead of their frames, and how much those of a scene on its way may; the
     // painter gives what its copies leave.
     void SetRoom(size_t bytes, size_t expectedBytes);
+    // What the painter's copies take, told after each upload, once the pages taken for it are gone. Decoded pages
+    // that are not wanted give way to them under the ceiling.
+    void SetCopies(size_t bytes);
     // A decoded page of a scene on its way, for the painter to upload before the scene arrives.
     std::optional<std::pair<const Texture*, DecodedPage>> TakeExpected();
     // Whether the page has been decoded, or found damaged, and waits to be taken.
@@ -75,6 +83,8 @@ private:
     // These are called under the lock.
     void Drop(Job& job);
     void Release(const Job& job);
+    void DropOverRoom();
+    size_t Total() const;
     size_t Bytes(Lane lane) const { return _laneBytes[int(lane)]; }
     std::shared_ptr<Job> NextJob(const Job* first);
     void Run(Job& job, std::unique_lock<std::mutex>& lock);
@@ -88,6 +98,8 @@ private:
     std::array<size_t, 3> _laneBytes{};
     size_t _roomBytes = 0;
     size_t _expectedRoomBytes = kExpectedBytes;
+    size_t _copiesBytes = 0;
+    size_t _takenBytes = 0;
     bool _hasPainted = false;
     std::vector<std::jthread> _workers;
 };

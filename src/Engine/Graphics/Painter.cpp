@@ -79,20 +79,7 @@ public:
     void WarmUp(size_t kinds) {
         if (_warmed >= kKinds.size()) return;
         glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &_screenFramebuffer);
-        using Corner = Batcher::ScreenVertex;
-        // One transparent pixel in the corner, drawn over itself.
-        const Corner corners[] = {{{0, 0}, {0, 0}, {}}, {{2, 0}, {1, 0}, {}}, {{0, 2}, {0, 1}, {}}};
-        const std::uint32_t indices[] = {0, 1, 2};
-        glBindBuffer(GL_ARRAY_BUFFER, _vertices);
-        glBufferData(GL_ARRAY_BUFFER, sizeof corners, corners, GL_STREAM_DRAW);
-        glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, _indices);
-        glBufferData(GL_ELEMENT_ARRAY_BUFFER, sizeof indices, indices, GL_STREAM_DRAW);
-        SetAttributes();
-        glDisable(GL_DITHER);
-        glEnable(GL_SCISSOR_TEST);
-        glScissor(0, 0, 1, 1);
-        glViewport(0, 0, 1, 1);
-        glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+        AimAtCorner();
         glActiveTexture(GL_TEXTURE0 + Shaders::kMaskUnit);
         glBindTexture(GL_TEXTURE_2D, _warmingMask.texture);
         glActiveTexture(GL_TEXTURE0 + Shaders::kShapeUnit);
@@ -131,9 +118,8 @@ public:
         glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &_screenFramebuffer);
         _screen = batches.ScreenArea();
         _target = Batcher::kNone;
-        UploadGeometry(batches);
-        if (_textures.Forget() && batches.Indices().size() >= 3) LetGoOfDeleted();
         PrepareTextures(batches);
+        UploadGeometry(batches);
         glViewport(0, 0, _screen.width, _screen.height);
         glDisable(GL_DITHER);
         glEnable(GL_SCISSOR_TEST);
@@ -163,19 +149,45 @@ private:
             if (const Asset<Sprite> shape = IrisShape(command.style.material))
                 used.push_back({shape->texture.get(), false});
         }
-        _textures.Prepare(used);
+        const bool hasForgotten = _textures.Forget();
+        if (_textures.Keep(used) || hasForgotten) LetGoOfDeleted();
+        _textures.Prepare();
     }
 
-    // The driver frees a deleted texture only once a draw has replaced its bindings, so that without this a new
-    // scene's pages would be uploaded while the old scene's still take memory. It draws nothing.
-    void LetGoOfDeleted() {
+    // One transparent pixel in the corner, drawn over itself: the geometry and the state for it.
+    void AimAtCorner() {
+        using Corner = Batcher::ScreenVertex;
+        const Corner corners[] = {{{0, 0}, {0, 0}, {}}, {{2, 0}, {1, 0}, {}}, {{0, 2}, {0, 1}, {}}};
+        const std::uint32_t indices[] = {0, 1, 2};
+        glBindBuffer(GL_ARRAY_BUFFER, _vertices);
+        glBufferData(GL_ARRAY_BUFFER, sizeof corners, corners, GL_STREAM_DRAW);
+        glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, _indices);
+        glBufferData(GL_ELEMENT_ARRAY_BUFFER, sizeof indices, indices, GL_STREAM_DRAW);
+        SetAttributes();
+        glDisable(GL_DITHER);
         glEnable(GL_SCISSOR_TEST);
-        glScissor(0, 0, 0, 0);
-        Use(Shaders::kTextured, _screen);
-        glDrawElements(GL_TRIANGLES, 3, GL_UNSIGNED_INT, nullptr);
+        glScissor(0, 0, 1, 1);
+        glViewport(0, 0, 1, 1);
+        glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    }
+
+    // The driver holds on to what its last drawings used until it has sent off two more that really draw, so that a
+    // deleted page stays in memory, for seconds when little is drawn, and new pages upload beside it. Two drawings of
+    // a transparent pixel let go of it; the frame's geometry is uploaded after this.
+    void LetGoOfDeleted() {
+        AimAtCorner();
+        glEnable(GL_BLEND);
+        glActiveTexture(GL_TEXTURE0 + Shaders::kPictureUnit);
+        glBindTexture(GL_TEXTURE_2D, _warmingPicture);
+        Use(Shaders::kTextured, {0, 0, 1, 1});
+        for (int drawing = 0; drawing < 2; ++drawing) {
+            glDrawElements(GL_TRIANGLES, 3, GL_UNSIGNED_INT, nullptr);
+            glFlush();
+        }
+        glFinish();
         glDisable(GL_SCISSOR_TEST);
-        // The driver has freed the pages just now; hand their room back before new ones arrive, or the allocator
-        // keeps it scattered between what stays and the peaks climb from scene to scene.
+        // Hand the pages' room back before new ones arrive, or the allocator keeps it scattered between what stays
+        // and the peaks climb from scene to scene.
         malloc_trim(0);
     }
 

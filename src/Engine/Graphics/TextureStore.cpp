@@ -50,10 +50,11 @@ bool TextureStore::Forget() {
     return std::erase_if(_copies, [](const auto& entry) { return !entry.second.source; }) > 0;
 }
 
-void TextureStore::Prepare(std::span<const Use> uses) {
+bool TextureStore::Keep(std::span<const Use> uses) {
     ++_frame;
 
-    std::vector<std::pair<Copy*, bool>> missing;
+    std::vector<std::pair<Copy*, bool>>& missing = _missing;
+    missing.clear();
     for (const auto [texture, shrunk] : uses) {
         Copy& copy = _copies[texture];
         if (std::exchange(copy.lastFrame, _frame) == _frame) {
@@ -71,9 +72,13 @@ void TextureStore::Prepare(std::span<const Use> uses) {
             copy.halvesAreCurrent = false;
         }
     }
-    Evict();
+    return Evict();
+}
 
+void TextureStore::Prepare() {
+    std::vector<std::pair<Copy*, bool>>& missing = _missing;
     PageDecoder& decoder = World::Get<PageDecoder>();
+    decoder.SetCopies(UploadedBytes());
     for (const auto& [copy, shrunk] : missing) {
         if (!copy->source->FileName().empty()) decoder.Want(*copy->source, shrunk);
     }
@@ -84,6 +89,7 @@ void TextureStore::Prepare(std::span<const Use> uses) {
         });
         if (ready == missing.end()) ready = missing.begin();
         Upload(*ready->first, ready->second);
+        decoder.SetCopies(UploadedBytes());
         missing.erase(ready);
     }
     // One page a frame of a scene on its way, which its first frame then need not upload.
@@ -108,6 +114,8 @@ void TextureStore::Prepare(std::span<const Use> uses) {
                 bytes += copy.Bytes();
                 expectedBytes += copy.Bytes();
             }
+            expected.reset();
+            decoder.SetCopies(UploadedBytes());
         }
     }
     const auto left = [](size_t ceiling, size_t used) { return used < ceiling ? ceiling - used : 0; };
@@ -156,24 +164,37 @@ void TextureStore::AddHalves(Copy& copy) {
             page = World::Get<PageDecoder>().Take(texture, true);
         }
         Upload(copy, page);
+        page = {};
+        World::Get<PageDecoder>().SetCopies(UploadedBytes());
     } catch (const std::exception&) {
         // The page was read well enough for its first upload, and its report has been given.
     }
 }
 
-void TextureStore::Evict() {
+size_t TextureStore::UploadedBytes() const {
+    size_t bytes = 0;
+    for (const auto& [texture, copy] : _copies) {
+        if (copy.name) bytes += copy.Bytes();
+    }
+    return bytes;
+}
+
+bool TextureStore::Evict() {
     size_t bytes = 0;
     for (const auto& [texture, copy] : _copies) bytes += copy.Bytes();
+    bool hasEvicted = false;
     while (bytes > kBudgetBytes) {
         const auto oldest = std::ranges::min_element(_copies, {}, [](auto& entry) {
             const Copy& copy = entry.second;
             const bool isKept = copy.lastFrame == 0 && Time::Frame() < copy.keptUntilStep;
             return isKept ? std::numeric_limits<std::int64_t>::max() : copy.lastFrame;
         });
-        if (std::abs(Time::Frame() - oldest->second.lastStep) < kGraceSteps) return;
+        if (std::abs(Time::Frame() - oldest->second.lastStep) < kGraceSteps) break;
         bytes -= oldest->second.Bytes();
+        hasEvicted |= oldest->second.name != 0;
         _copies.erase(oldest);
     }
+    return hasEvicted;
 }
 
 void TextureStore::Bind(const Texture& texture, bool shrunk) {

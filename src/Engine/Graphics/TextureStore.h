@@ -18,10 +18,12 @@ public:
         bool shrunk;
     };
 
-    // Deletes the copies of textures that are gone; true when there were any. Call it before Prepare.
+    // Deletes the copies of textures that are gone; true when there were any. Call it before Keep.
     bool Forget();
-    // Brings all that one frame draws up to date.
-    void Prepare(std::span<const Use> uses);
+    // Notes all that one frame draws, brings its copies up to date and deletes copies over budget; true when there
+    // were any. The driver should let go of what was deleted before Prepare, which uploads what the frame lacks.
+    bool Keep(std::span<const Use> uses);
+    void Prepare();
     // On the active unit. Halved copies are made only for textures that are drawn shrunk.
     void Bind(const Texture& texture, bool shrunk);
 
@@ -40,12 +42,15 @@ private:
         size_t Bytes() const;
     };
 
-    void Evict();
+    bool Evict();
+    size_t UploadedBytes() const;
     static void Upload(Copy& copy, bool withHalves);
     static void Upload(Copy& copy, const DecodedPage& page);
-    static void AddHalves(Copy& copy);
+    void AddHalves(Copy& copy);
 
     std::map<const Texture*, Copy> _copies;
+    // Of the frame between Keep and Prepare, and whether each is drawn shrunk.
+    std::vector<std::pair<Copy*, bool>> _missing;
     std::int64_t _frame = 0;
 };
 

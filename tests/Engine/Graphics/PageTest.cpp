@@ -136,6 +136,32 @@ TEST_F(PageDecoderTest, APageDecodedAheadIsThePageReadDirectlyPremultipliedAndHa
     EXPECT_EQ(Decoder().HeldBytes(), 0u);
 }
 
+TEST_F(PageDecoderTest, NothingIsDecodedAheadBeyondTheCeilingYetAFrameStillGetsItsPage) {
+    Decoder().SetCopies(PageDecoder::kCeilingBytes);
+    const Asset<Atlas> atlas = LoadAsset<Atlas>("big");
+    const Texture& page = *atlas->Find("all")->texture;
+    for (int step = 0; step < 100; ++step) {
+        Step();
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    EXPECT_EQ(Decoder().HeldBytes(), 0u);
+    EXPECT_FALSE(Decoder().IsDecoded(page));
+    // The painter decodes what a frame needs itself; until it tells what its copies take, the page counts.
+    EXPECT_EQ(Decoder().Take(page, false).pixels.width, 300);
+
+    Decoder().SetCopies(PageDecoder::kCeilingBytes - 300 * 200 * sizeof(Pixel));
+    Decoder().Prefetch(page);
+    ASSERT_TRUE(StepAWhileUntil([&] { return Decoder().IsDecoded(page); }));
+    // Taken, it counts twice while its copy is made, which leaves no room until the painter tells its copies again.
+    Decoder().Take(page, false);
+    Decoder().Prefetch(page);
+    for (int step = 0; step < 100; ++step) {
+        Step();
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    EXPECT_FALSE(Decoder().IsDecoded(page));
+}
+
 TEST_F(PageDecoderTest, AScenesPagesArriveBeforeItAndAreLetGoWithItsTexturesEvenMidDecode) {
     Scenes::Expect("Far");
     // Once its page is under way the scene holds the atlas, so that this finds the same one.
