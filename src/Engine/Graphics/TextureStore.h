@@ -16,12 +16,17 @@ public:
     struct Use {
         const Texture* texture;
         bool shrunk;
+        // Screen pixels that its shapes cover.
+        float pixels;
     };
 
     // Deletes the copies of textures that are gone; true when there were any. Call it before Prepare.
     bool Forget();
-    // Brings all that one frame draws up to date.
-    void Prepare(std::span<const Use> uses);
+    // Brings what one frame draws up to date. A page that is not decoded yet and that the frame shows only a little
+    // of is not waited for, unless `whole`: it is left out until it is ready, which is a frame or two.
+    void Prepare(std::span<const Use> uses, float screenPixels, bool whole);
+    // Whether the texture can be drawn this frame.
+    bool IsReady(const Texture& texture) const;
     // On the active unit. Halved copies are made only for textures that are drawn shrunk.
     void Bind(const Texture& texture, bool shrunk);
 
