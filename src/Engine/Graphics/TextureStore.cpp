@@ -21,7 +21,7 @@ constexpr int kGraceSteps = 60;
 constexpr int kHalvedHereMaxPixels = 1 << 20;
 // A page whose shapes cover less of the screen than this may be shown a frame or two late, rather than the frame wait
 // for its decoding: a close-up as it starts to open, a hand that comes to point.
-constexpr float kLateShare = 1.0f / 32;
+constexpr float kLateShare = 1.0f / 16;
 // Pages that could be late and are decoded are uploaded a few at a time, up to about this much a frame.
 constexpr size_t kLateBytesAFrame = 8 << 20;
 // Further halving would mix neighbouring sprites.
