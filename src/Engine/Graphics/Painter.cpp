@@ -165,11 +165,14 @@ private:
             if (const Asset<Sprite> shape = IrisShape(command.style.material))
                 used.push_back({shape->texture.get(), false, screen});
         }
-        _textures.Prepare(used, screen, whole);
+        _textures.Prepare(used, screen, whole, [&] {
+            if (batches.Indices().size() >= 3) LetGoOfDeleted();
+        });
     }
 
     // The driver frees a deleted texture only once a draw has replaced its bindings, so that without this a new
-    // scene's pages would be uploaded while the old scene's still take memory. It draws nothing.
+    // scene's pages, or those that replace pages out of use, would be uploaded while the old still take memory. It
+    // draws nothing.
     void LetGoOfDeleted() {
         glEnable(GL_SCISSOR_TEST);
         glScissor(0, 0, 0, 0);

@@ -60,7 +60,8 @@ bool TextureStore::IsReady(const Texture& texture) const {
     return found != _copies.end() && found->second.name;
 }
 
-void TextureStore::Prepare(std::span<const Use> uses, float screenPixels, bool whole) {
+void TextureStore::Prepare(std::span<const Use> uses, float screenPixels, bool whole,
+                           const std::function<void()>& letGo) {
     ++_frame;
 
     struct Missing {
@@ -90,7 +91,7 @@ void TextureStore::Prepare(std::span<const Use> uses, float screenPixels, bool w
             copy.halvesAreCurrent = false;
         }
     }
-    Evict();
+    if (Evict()) letGo();
 
     PageDecoder& decoder = World::Get<PageDecoder>();
     for (const auto& [copy, shrunk, pixels] : missing) {
@@ -188,7 +189,8 @@ void TextureStore::AddHalves(Copy& copy) {
     }
 }
 
-void TextureStore::Evict() {
+bool TextureStore::Evict() {
+    bool deleted = false;
     size_t bytes = 0;
     for (const auto& [texture, copy] : _copies) bytes += copy.Bytes();
     while (bytes > kBudgetBytes) {
@@ -197,10 +199,12 @@ void TextureStore::Evict() {
             const bool isKept = copy.lastFrame == 0 && Time::Frame() < copy.keptUntilStep;
             return isKept ? std::numeric_limits<std::int64_t>::max() : copy.lastFrame;
         });
-        if (std::abs(Time::Frame() - oldest->second.lastStep) < kGraceSteps) return;
+        if (std::abs(Time::Frame() - oldest->second.lastStep) < kGraceSteps) break;
         bytes -= oldest->second.Bytes();
         _copies.erase(oldest);
+        deleted = true;
     }
+    return deleted;
 }
 
 void TextureStore::Bind(const Texture& texture, bool shrunk) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <span>
 
 #include "Engine/Graphics/Gl.h"
@@ -23,8 +24,9 @@ public:
     // Deletes the copies of textures that are gone; true when there were any. Call it before Prepare.
     bool Forget();
     // Brings what one frame draws up to date. A page that is not decoded yet and that the frame shows only a little
-    // of is not waited for, unless `whole`: it is left out until it is ready, which is a frame or two.
-    void Prepare(std::span<const Use> uses, float screenPixels, bool whole);
+    // of is not waited for, unless `whole`: it is left out until it is ready, which is a frame or two. When pages
+    // out of use were deleted to make room, `letGo` is called before any is uploaded.
+    void Prepare(std::span<const Use> uses, float screenPixels, bool whole, const std::function<void()>& letGo);
     // Whether the texture can be drawn this frame.
     bool IsReady(const Texture& texture) const;
     // On the active unit. Halved copies are made only for textures that are drawn shrunk.
@@ -45,7 +47,8 @@ private:
         size_t Bytes() const;
     };
 
-    void Evict();
+    // True when it deleted any.
+    bool Evict();
     static void Upload(Copy& copy, bool withHalves);
     static void Upload(Copy& copy, const DecodedPage& page);
     static void AddHalves(Copy& copy);
