@@ -168,6 +168,7 @@ void TextureStore::Upload(Copy& copy, const DecodedPage& page) {
                      half.pixels.data());
     }
     copy.hasHalves = copy.halvesAreCurrent = copy.usesHalves = !page.halves.empty();
+    World::Get<PageDecoder>().SetUploaded(*copy.source, true);
 }
 
 // Software GL makes halves by drawing, with a shader that it builds first; halving here is quicker, even when a page
@@ -201,6 +202,7 @@ bool TextureStore::Evict() {
         });
         if (std::abs(Time::Frame() - oldest->second.lastStep) < kGraceSteps) break;
         bytes -= oldest->second.Bytes();
+        if (oldest->second.source) World::Get<PageDecoder>().SetUploaded(*oldest->second.source, false);
         _copies.erase(oldest);
         deleted = true;
     }
