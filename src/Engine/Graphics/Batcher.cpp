@@ -176,6 +176,7 @@ void Batcher::Emit(const Batch& batch, int target, const PixelRect& area) {
                          .style = batch.style,
                          .maskLayer = batch.style.mask == kNone ? kNone : _masks[batch.style.mask].layer,
                          .shrunk = batch.shrunk,
+                         .pixels = batch.pixels,
                          .firstIndex = static_cast<int>(_indices.size()),
                          .indexCount = static_cast<int>(batch.indices.size())});
     _indices.insert(_indices.end(), batch.indices.begin(), batch.indices.end());

@@ -45,6 +45,8 @@ public:
         int maskLayer = kNone;
         // Some shape is so much smaller than its texture that it needs the halved copies.
         bool shrunk = false;
+        // Screen pixels that its shapes cover, roughly.
+        float pixels = 0;
         float blurPixels = 0;
         int firstIndex = 0;
         int indexCount = 0;

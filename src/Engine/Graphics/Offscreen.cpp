@@ -48,10 +48,12 @@ struct Offscreen::Context {
 Offscreen::Offscreen() : _context(std::make_unique<Context>()) {}
 Offscreen::~Offscreen() = default;
 
-void Offscreen::Paint(const Frame& frame) {
+void Offscreen::Paint(const Frame& frame) { Paint(frame, false); }
+
+void Offscreen::Paint(const Frame& frame, bool whole) {
     const PixelRect& area = frame.Batches().ScreenArea();
     _context->screen.Bind(area.width, area.height);
-    _context->painter.Paint(frame);
+    _context->painter.Paint(frame, whole);
     glFinish();
 }
 
@@ -64,7 +66,7 @@ void Offscreen::WarmUp() {
 
 Image Offscreen::Capture() {
     _context->frame.Build();
-    Paint(_context->frame);
+    Paint(_context->frame, true);
     Image image(_context->screen.width, _context->screen.height);
     glReadPixels(0, 0, image.width, image.height, GL_RGBA, GL_UNSIGNED_BYTE, image.pixels.data());
     return image;

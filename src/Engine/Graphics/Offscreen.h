@@ -14,7 +14,7 @@ public:
     Offscreen();
     ~Offscreen();
 
-    // Paints the frame and waits until it is finished.
+    // Paints the frame and waits until it is finished. As on a screen, a little may be left out while it decodes.
     void Paint(const Frame& frame);
     // Makes ready at once what painting would otherwise make ready over its first frames.
     void WarmUp();
@@ -22,6 +22,8 @@ public:
     Image Capture();
 
 private:
+    void Paint(const Frame& frame, bool whole);
+
     struct Context;
     std::unique_ptr<Context> _context;
 };

@@ -56,8 +56,17 @@ void PageDecoder::Prefetch(const Texture& page) {
     _changed.notify_one();
 }
 
+void PageDecoder::SetUploaded(const Texture& page, bool uploaded) {
+    if (uploaded) {
+        _uploaded.insert_or_assign(&page, Ref<const Texture>(page));
+    } else {
+        _uploaded.erase(&page);
+    }
+}
+
 void PageDecoder::Expect(const Texture& page) {
     if (page.FileName().empty()) return;
+    if (const auto found = _uploaded.find(&page); found != _uploaded.end() && found->second) return;
     Job& job = *Ask(page).job;
     {
         const std::scoped_lock lock(_lock);
@@ -172,7 +181,9 @@ size_t PageDecoder::HeldBytes() const {
 }
 
 void PageDecoder::Step(Phase phase) {
-    if (phase != Phase::Input || _entries.empty()) return;
+    if (phase != Phase::Input) return;
+    std::erase_if(_uploaded, [](const auto& entry) { return !entry.second; });
+    if (_entries.empty()) return;
     const std::scoped_lock lock(_lock);
     for (auto next = _entries.begin(); next != _entries.end();) {
         Entry& entry = next->second;
@@ -235,9 +246,12 @@ std::shared_ptr<PageDecoder::Job> PageDecoder::NextJob(const Job* first) {
         next = std::ranges::find_if(
             _queue, [&](const auto& job) { return job->isWanted && fits(*job, Lane::Wanted, kAtOnceBytes); });
     }
+    // Of what is soon to be shown, the largest first while it fits: mostly a room, which covers the screen at once.
     if (next == _queue.end() && _hasPainted && !first) {
-        next = std::ranges::find_if(
-            _queue, [&](const auto& job) { return job->isExpected && fits(*job, Lane::Expected, _expectedRoomBytes); });
+        for (auto job = _queue.begin(); job != _queue.end(); ++job) {
+            if (!(*job)->isExpected || !fits(**job, Lane::Expected, _expectedRoomBytes)) continue;
+            if (next == _queue.end() || (*job)->bytes > (*next)->bytes) next = job;
+        }
     }
     if (next == _queue.end() && _hasPainted && !first) {
         next = std::ranges::find_if(_queue, [&](const auto& job) {

@@ -49,7 +49,10 @@ public:
     // next tells what its copies take. Throws when it is damaged.
     DecodedPage Take(const Texture& page, bool withHalves);
     // The page is soon to be shown, since its scene is on its way: it is decoded before those that only may be.
+    // Nothing for a page that the painter has uploaded.
     void Expect(const Texture& page);
+    // The painter tells which pages it holds uploaded.
+    void SetUploaded(const Texture& page, bool uploaded);
     // Asks for every page before taking the first, so that they decode side by side.
     void Want(const Texture& page, bool withHalves);
 
@@ -91,6 +94,7 @@ private:
     void Work(std::stop_token stop);
 
     std::map<const Texture*, Entry> _entries;
+    std::map<const Texture*, Ref<const Texture>> _uploaded;
     // All below is shared with the workers, under the lock.
     mutable std::mutex _lock;
     std::condition_variable_any _changed;

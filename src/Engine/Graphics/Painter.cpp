@@ -114,11 +114,11 @@ public:
         }
     }
 
-    void Paint(const Batcher& batches) {
+    void Paint(const Batcher& batches, bool whole) {
         glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &_screenFramebuffer);
         _screen = batches.ScreenArea();
         _target = Batcher::kNone;
-        PrepareTextures(batches);
+        PrepareTextures(batches, whole);
         UploadGeometry(batches);
         glViewport(0, 0, _screen.width, _screen.height);
         glDisable(GL_DITHER);
@@ -142,16 +142,18 @@ public:
     bool HasWarmedUp() const { return _warmed == kKinds.size(); }
 
 private:
-    void PrepareTextures(const Batcher& batches) {
+    // A mask's shape may be late as well, since it is as small as what it shows or hides; the iris's may not.
+    void PrepareTextures(const Batcher& batches, bool whole) {
+        const float screen = float(_screen.width) * _screen.height;
         std::vector<TextureStore::Use> used;
         for (const Command& command : batches.Commands()) {
-            if (command.style.texture) used.push_back({command.style.texture, command.shrunk});
+            if (command.style.texture) used.push_back({command.style.texture, command.shrunk, command.pixels});
             if (const Asset<Sprite> shape = IrisShape(command.style.material))
-                used.push_back({shape->texture.get(), false});
+                used.push_back({shape->texture.get(), false, screen});
         }
         const bool hasForgotten = _textures.Forget();
         if (_textures.Keep(used) || hasForgotten) LetGoOfDeleted();
-        _textures.Prepare();
+        _textures.Prepare(screen, whole);
     }
 
     // One transparent pixel in the corner, drawn over itself: the geometry and the state for it.
@@ -253,6 +255,7 @@ private:
 
     void Draw(const Command& command) {
         const Batcher::Style& style = command.style;
+        if (style.texture && !_textures.IsReady(*style.texture)) return;
         const unsigned features = FeaturesOf(command);
         const Shaders::Variant& shader = Use(features, _screen);
         if (features & Shaders::kMaskShape) glUniform4f(shader.values, style.cutoff, 0, 0, 0);
@@ -331,10 +334,10 @@ private:
 Painter::Painter() : _device(std::make_unique<Device>()) {}
 Painter::~Painter() = default;
 
-void Painter::Paint(const Frame& frame) {
+void Painter::Paint(const Frame& frame, bool whole) {
     // The first picture waits for nothing; after it, a kind or two a frame until all are ready.
     if (std::exchange(_hasPainted, true)) _device->WarmUp(kKindsAFrame);
-    _device->Paint(frame.Batches());
+    _device->Paint(frame.Batches(), whole);
 }
 
 void Painter::WarmUp() { _device->WarmUp(kKinds.size()); }

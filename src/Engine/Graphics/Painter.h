@@ -15,7 +15,8 @@ public:
     // Into the bound framebuffer, which has the screen's size.
     // After the first picture, each also makes ready a little of what the driver would otherwise build the first
     // time it is used, which takes several frames' time.
-    void Paint(const Frame& frame);
+    // Unless `whole`, what the frame shows only a little of may be left out while its page decodes.
+    void Paint(const Frame& frame, bool whole = false);
     // Makes all of that ready now, into the bound framebuffer.
     void WarmUp();
 

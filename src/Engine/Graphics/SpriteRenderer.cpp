@@ -1,5 +1,8 @@
 #include "Engine/Graphics/SpriteRenderer.h"
 
+#include "Engine/Graphics/PageDecoder.h"
+#include "Engine/Graphics/SpriteMask.h"
+
 #include "Engine/Content/Fields.h"
 #include "Engine/Graphics/DrawList.h"
 
@@ -33,6 +36,15 @@ void SpriteRenderer::Draw(DrawList& list) {
     } else if (size) {
         list.AddRectangle(toWorld, Unflipped(), color);
     }
+}
+
+void ExpectPagesBelow(const GameObject& root) {
+    PageDecoder& decoder = World::Get<PageDecoder>();
+    const auto expect = [&](const Asset<Sprite>& sprite) {
+        if (sprite && sprite->texture) decoder.Expect(*sprite->texture);
+    };
+    for (const Ref<SpriteRenderer>& renderer : root.GetComponentsInChildren<SpriteRenderer>(true)) expect(renderer->sprite);
+    for (const Ref<SpriteMask>& mask : root.GetComponentsInChildren<SpriteMask>(true)) expect(mask->sprite);
 }
 
 }  // namespace Engine

@@ -28,4 +28,8 @@ private:
     Affine Flip() const { return {{flipX ? -1 : 1, 0}, {0, flipY ? -1 : 1}, {}}; }
 };
 
+// Decodes ahead, as for a scene on its way, the pages of the sprites and sprite masks below `root`, switched off or
+// not: for a part of the scene that is soon to be shown, while something covers the screen.
+void ExpectPagesBelow(const GameObject& root);
+
 }  // namespace Engine

@@ -19,6 +19,11 @@ constexpr size_t kLeastExpectedBytes = 8 << 20;
 // A page used within this time stays whatever the budget, so that a blinking sprite is not read again and again.
 constexpr int kGraceSteps = 60;
 constexpr int kHalvedHereMaxPixels = 1 << 20;
+// A page whose shapes cover less of the screen than this may be shown a frame or two late, rather than the frame wait
+// for its decoding: a close-up as it starts to open, a hand that comes to point.
+constexpr float kLateShare = 1.0f / 16;
+// Pages that could be late and are decoded are uploaded a few at a time, up to about this much a frame.
+constexpr size_t kLateBytesAFrame = 8 << 20;
 // Further halving would mix neighbouring sprites.
 constexpr int kHalvings = PageDecoder::kHalvings;
 
@@ -50,22 +55,31 @@ bool TextureStore::Forget() {
     return std::erase_if(_copies, [](const auto& entry) { return !entry.second.source; }) > 0;
 }
 
+bool TextureStore::IsReady(const Texture& texture) const {
+    const auto found = _copies.find(&texture);
+    return found != _copies.end() && found->second.name;
+}
+
 bool TextureStore::Keep(std::span<const Use> uses) {
     ++_frame;
 
-    std::vector<std::pair<Copy*, bool>>& missing = _missing;
+    std::vector<Missing>& missing = _missing;
     missing.clear();
-    for (const auto [texture, shrunk] : uses) {
+    for (const auto [texture, shrunk, pixels] : uses) {
         Copy& copy = _copies[texture];
         if (std::exchange(copy.lastFrame, _frame) == _frame) {
-            for (auto& [waiting, isShrunk] : missing) isShrunk |= waiting == &copy && shrunk;
+            for (Missing& waiting : missing) {
+                if (waiting.copy != &copy) continue;
+                waiting.shrunk |= shrunk;
+                waiting.pixels += pixels;
+            }
             continue;
         }
         copy.source = texture;
         copy.lastStep = Time::Frame();
         const PixelRect changed = texture->TakeChanges();
         if (!copy.name) {
-            missing.emplace_back(&copy, shrunk);
+            missing.push_back({&copy, shrunk, pixels});
         } else if (!changed.IsEmpty()) {
             glBindTexture(GL_TEXTURE_2D, copy.name);
             Write(Premultiplied(texture->Pixels().Cropped(changed)), changed.x, changed.y);
@@ -75,20 +89,28 @@ bool TextureStore::Keep(std::span<const Use> uses) {
     return Evict();
 }
 
-void TextureStore::Prepare() {
-    std::vector<std::pair<Copy*, bool>>& missing = _missing;
+void TextureStore::Prepare(float screenPixels, bool whole) {
+    std::vector<Missing>& missing = _missing;
     PageDecoder& decoder = World::Get<PageDecoder>();
     decoder.SetCopies(UploadedBytes());
-    for (const auto& [copy, shrunk] : missing) {
+    for (const auto& [copy, shrunk, pixels] : missing) {
         if (!copy->source->FileName().empty()) decoder.Want(*copy->source, shrunk);
     }
+    size_t lateBytes = 0;
+    std::erase_if(missing, [&](const Missing& page) {
+        const Texture& texture = *page.copy->source;
+        if (whole || texture.FileName().empty() || page.pixels >= screenPixels * kLateShare) return false;
+        if (!decoder.IsDecoded(texture) || lateBytes >= kLateBytesAFrame) return true;
+        lateBytes += page.copy->Bytes();
+        return false;
+    });
     // Each as soon as it is ready, so that few decoded pages wait at once.
     while (!missing.empty()) {
         auto ready = std::ranges::find_if(missing, [&](const auto& use) {
-            return use.first->source->FileName().empty() || decoder.IsDecoded(*use.first->source);
+            return use.copy->source->FileName().empty() || decoder.IsDecoded(*use.copy->source);
         });
         if (ready == missing.end()) ready = missing.begin();
-        Upload(*ready->first, ready->second);
+        Upload(*ready->copy, ready->shrunk);
         decoder.SetCopies(UploadedBytes());
         missing.erase(ready);
     }
@@ -148,6 +170,7 @@ void TextureStore::Upload(Copy& copy, const DecodedPage& page) {
                      half.pixels.data());
     }
     copy.hasHalves = copy.halvesAreCurrent = copy.usesHalves = !page.halves.empty();
+    World::Get<PageDecoder>().SetUploaded(*copy.source, true);
 }
 
 // Software GL makes halves by drawing, with a shader that it builds first; halving here is quicker, even when a page
@@ -192,6 +215,7 @@ bool TextureStore::Evict() {
         if (std::abs(Time::Frame() - oldest->second.lastStep) < kGraceSteps) break;
         bytes -= oldest->second.Bytes();
         hasEvicted |= oldest->second.name != 0;
+        if (oldest->second.source) World::Get<PageDecoder>().SetUploaded(*oldest->second.source, false);
         _copies.erase(oldest);
     }
     return hasEvicted;

@@ -16,6 +16,8 @@ public:
     struct Use {
         const Texture* texture;
         bool shrunk;
+        // Screen pixels that its shapes cover.
+        float pixels;
     };
 
     // Deletes the copies of textures that are gone; true when there were any. Call it before Keep.
@@ -23,7 +25,11 @@ public:
     // Notes all that one frame draws, brings its copies up to date and deletes copies over budget; true when there
     // were any. The driver should let go of what was deleted before Prepare, which uploads what the frame lacks.
     bool Keep(std::span<const Use> uses);
-    void Prepare();
+    // A page that is not decoded yet and that the frame shows only a little of is not waited for, unless `whole`: it
+    // is left out until it is ready, which is a frame or two.
+    void Prepare(float screenPixels, bool whole);
+    // Whether the texture can be drawn this frame.
+    bool IsReady(const Texture& texture) const;
     // On the active unit. Halved copies are made only for textures that are drawn shrunk.
     void Bind(const Texture& texture, bool shrunk);
 
@@ -42,6 +48,13 @@ private:
         size_t Bytes() const;
     };
 
+    struct Missing {
+        Copy* copy;
+        bool shrunk;
+        float pixels;
+    };
+
+    // True when it deleted any that was uploaded.
     bool Evict();
     size_t UploadedBytes() const;
     static void Upload(Copy& copy, bool withHalves);
@@ -49,8 +62,8 @@ private:
     void AddHalves(Copy& copy);
 
     std::map<const Texture*, Copy> _copies;
-    // Of the frame between Keep and Prepare, and whether each is drawn shrunk.
-    std::vector<std::pair<Copy*, bool>> _missing;
+    // Of the frame between Keep and Prepare: whether each is drawn shrunk, and the screen pixels it covers.
+    std::vector<Missing> _missing;
     std::int64_t _frame = 0;
 };
 

@@ -2,6 +2,7 @@
 
 #include "Engine/Content/Fields.h"
 #include "Engine/Core/World.h"
+#include "Engine/Graphics/SpriteRenderer.h"
 #include "Module/CommonScene/Scripts/Admob/AdmobController.h"
 #include "Module/ScreenEffect/Scripts/ScreenEffectManager.h"
 #include "Module/Sound/Scripts/SoundManager.h"
@@ -54,6 +55,8 @@ void MasterScene::MoveToActivityScene(int index, Action fadeEnd, bool) {
     currActivityIndex = index;
     _prevActivity = _currActivity ? _currActivity : activitySceneList[0];
     SetCurrent(activitySceneList[index]);
+    // The white hides the switch, and gives the next activity's pictures time to arrive.
+    ExpectPagesBelow(activitySceneList[index]->Object());
 
     UISetter::FadeInWithWhite({this, [this, fadeEnd] {
                                    UISetter::SetActive(_prevActivity, false);

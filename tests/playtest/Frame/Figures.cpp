@@ -52,6 +52,7 @@ void Figures::Step() {
     FrameFigures drawn;
     Log::Guarded([&] { drawn = _frame.Build(); });
     const bool hasLoaded = Scenes::ActiveName() != scene;
+    const std::optional<double> loadMsBefore = std::exchange(_loadMsBeforePicture, std::nullopt);
     if (!hasLoaded) _updateMs.push_back(Milliseconds(CLOCK_THREAD_CPUTIME_ID) - used);
 
     Easel& easel = World::Get<Easel>();
@@ -59,7 +60,9 @@ void Figures::Step() {
     if (paints) easel.offscreen->Paint(_frame);
     const double took = Milliseconds(CLOCK_MONOTONIC) - started;
     if (hasLoaded) loadMsMax = std::max(loadMsMax, took);
-    if (paints && !hasLoaded) _frameMs.push_back(took);
+    if (loadMsBefore && paints) loadMsMax = std::max(loadMsMax, *loadMsBefore + took);
+    if (loadMsBefore && !paints) _loadMsBeforePicture = loadMsBefore;
+    if (paints && !hasLoaded && !loadMsBefore) _frameMs.push_back(took);
 
     if (IsScreenCovered() || IsCloseUpOpen() || Scripts::Common::UISetter::IsOnMoveScene())
         _lastCovered = Time::UnscaledNow();
@@ -72,7 +75,9 @@ void Figures::TimeLoad(const std::function<void()>& load) {
     const double started = Milliseconds(CLOCK_MONOTONIC);
     load();
     _frame.Build();
-    loadMsMax = std::max(loadMsMax, Milliseconds(CLOCK_MONOTONIC) - started);
+    const double took = Milliseconds(CLOCK_MONOTONIC) - started;
+    loadMsMax = std::max(loadMsMax, took);
+    if (World::Get<Easel>().offscreen) _loadMsBeforePicture = took;
 }
 
 double Figures::UpdateMsP99() const { return AtShare(_updateMs, 0.99); }

@@ -12,7 +12,7 @@ public:
     void Step();
     // From now on this world really paints every so many frames, and that counts in a load's time.
     static void PaintEvery(int frames);
-    // For a scene that is opened between steps.
+    // For a scene that is opened between steps. When frames are painted, its first picture counts in its time.
     void TimeLoad(const std::function<void()>& load);
 
     // Processor time, so that other work on the machine does not count. Frames that load a scene are left out.
@@ -33,6 +33,8 @@ private:
     std::vector<double> _updateMs;
     std::vector<double> _frameMs;
     double _lastCovered = -1000;
+    // A load opened between steps whose first picture is still to come.
+    std::optional<double> _loadMsBeforePicture;
 };
 
 }  // namespace Playtest
