@@ -43,7 +43,8 @@ void ExpectPagesBelow(const GameObject& root) {
     const auto expect = [&](const Asset<Sprite>& sprite) {
         if (sprite && sprite->texture) decoder.Expect(*sprite->texture);
     };
-    for (const Ref<SpriteRenderer>& renderer : root.GetComponentsInChildren<SpriteRenderer>(true)) expect(renderer->sprite);
+    for (const Ref<SpriteRenderer>& renderer : root.GetComponentsInChildren<SpriteRenderer>(true))
+        expect(renderer->sprite);
     for (const Ref<SpriteMask>& mask : root.GetComponentsInChildren<SpriteMask>(true)) expect(mask->sprite);
 }
 

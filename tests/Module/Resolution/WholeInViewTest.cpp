@@ -32,10 +32,10 @@ TEST_F(WholeInViewTest, APieceIsShownOnlyWhileTheViewHoldsItWhole) {
         int width, height;
         float zoom;
         float edge, inside, strip;
-    } cases[] = {{2340, 1080, 1, 1, 0.5f, 1},      // the widest screen holds them all
-                 {1440, 720, 1, 1, 0.5f, 0},       // 2:1 ends across the strip
-                 {1440, 720, 0.85f, 1, 0.5f, 1},   // from further back it is whole
-                 {1024, 768, 1, 0, 0.5f, 0},       // 4:3 is as narrow as 16:9, and taller
+    } cases[] = {{2340, 1080, 1, 1, 0.5f, 1},     // the widest screen holds them all
+                 {1440, 720, 1, 1, 0.5f, 0},      // 2:1 ends across the strip
+                 {1440, 720, 0.85f, 1, 0.5f, 1},  // from further back it is whole
+                 {1024, 768, 1, 0, 0.5f, 0},      // 4:3 is as narrow as 16:9, and taller
                  {1280, 720, 1, 0, 0.5f, 0}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.width * c.zoom);
