@@ -35,6 +35,11 @@ void Batcher::BeginFrame(int width, int height, Color bars) {
     _indices.clear();
     _commands = {{.kind = Command::Kind::Clear, .area = _screen, .clearColor = bars}};
     _figures = {};
+    _awaited.clear();
+}
+
+void Batcher::Await(const Texture* texture) {
+    if (texture && std::ranges::find(_awaited, texture) == _awaited.end()) _awaited.push_back(texture);
 }
 
 void Batcher::BeginView(const Affine& toScreen, const Rect& viewport, Color background) {

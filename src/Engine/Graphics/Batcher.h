@@ -80,6 +80,10 @@ public:
     const std::vector<std::uint32_t>& Indices() const { return _indices; }
     const std::vector<Command>& Commands() const { return _commands; }
     FrameFigures Figures() const { return _figures; }
+    // Pages that something shrunk to nothing will show as it grows: they are decoded and uploaded meanwhile, and kept,
+    // without any frame waiting for them.
+    void Await(const Texture* texture);
+    const std::vector<const Texture*>& Awaited() const { return _awaited; }
 
 private:
     struct Batch {
@@ -123,6 +127,7 @@ private:
     std::vector<std::uint32_t> _indices;
     std::vector<Command> _commands;
     FrameFigures _figures;
+    std::vector<const Texture*> _awaited;
 };
 
 }  // namespace Engine

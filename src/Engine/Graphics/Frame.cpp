@@ -85,6 +85,7 @@ void DrawView(Batcher& batcher, const Camera* camera, const std::vector<Renderer
         renderer->RunHook([&] {
             if (!renderer->IsSeenBy(camera)) return;
             const Rect bounds = renderer->Bounds();
+            if (renderer->Object().ToWorld().Determinant() == 0) renderer->Await(batcher);
             batcher.ResetPen();
             if (!bounds.Overlaps(batcher.View()) || !masks.Apply(*renderer, bounds)) return;
             list.SetMaterial(renderer->material);

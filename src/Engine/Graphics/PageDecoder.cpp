@@ -157,12 +157,14 @@ void PageDecoder::SetCopies(size_t bytes) {
 
 void PageDecoder::DropOverRoom() {
     // Decoded pages that no longer fit, once the copies have grown, are dropped.
-    const auto isOver = [this](Lane lane) {
-        return Bytes(lane) > (lane == Lane::Ahead ? _roomBytes : _expectedRoomBytes) || Total() > kCeilingBytes;
+    const auto isOver = [this](const Job& job) {
+        const bool isAlone = job.lane == Lane::Expected && Bytes(job.lane) == job.bytes;
+        return (!isAlone && Bytes(job.lane) > (job.lane == Lane::Ahead ? _roomBytes : _expectedRoomBytes)) ||
+               Total() > kCeilingBytes;
     };
     for (auto next = _entries.begin(); next != _entries.end();) {
         Job& job = *next->second.job;
-        if (job.state != Job::State::Done || job.lane == Lane::Wanted || job.isWanted || !isOver(job.lane)) {
+        if (job.state != Job::State::Done || job.lane == Lane::Wanted || job.isWanted || !isOver(job)) {
             ++next;
             continue;
         }
@@ -236,10 +238,12 @@ void PageDecoder::Drop(Job& job) {
 
 std::shared_ptr<PageDecoder::Job> PageDecoder::NextJob(const Job* first) {
     // What a frame wants goes first, a few pages at a time, so that not many decoded pages wait for their upload.
+    // A page that a frame wants, and the largest of a scene on its way, may be more than its room when it goes alone:
+    // a room's page is, when other pages are on show.
     const auto fits = [this](const Job& job, Lane lane, size_t limit) {
         const size_t bytes = PageBytes(job.width, job.height, job.withHalves);
-        return ((lane == Lane::Wanted && Bytes(lane) == 0) || Bytes(lane) + bytes <= limit) &&
-               Total() + bytes <= kCeilingBytes;
+        const bool alone = Bytes(lane) == 0 && (lane == Lane::Wanted || (lane == Lane::Expected && limit > 0));
+        return (alone || Bytes(lane) + bytes <= limit) && Total() + bytes <= kCeilingBytes;
     };
     auto next = std::ranges::find_if(_queue, [&](const auto& job) { return job.get() == first; });
     if (next == _queue.end()) {
@@ -250,7 +254,7 @@ std::shared_ptr<PageDecoder::Job> PageDecoder::NextJob(const Job* first) {
     if (next == _queue.end() && _hasPainted && !first) {
         for (auto job = _queue.begin(); job != _queue.end(); ++job) {
             if (!(*job)->isExpected || !fits(**job, Lane::Expected, _expectedRoomBytes)) continue;
-            if (next == _queue.end() || (*job)->bytes > (*next)->bytes) next = job;
+            if (next == _queue.end() || (*job)->width * (*job)->height > (*next)->width * (*next)->height) next = job;
         }
     }
     if (next == _queue.end() && _hasPainted && !first) {

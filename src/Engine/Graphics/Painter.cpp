@@ -151,6 +151,8 @@ private:
             if (const Asset<Sprite> shape = IrisShape(command.style.material))
                 used.push_back({shape->texture.get(), false, screen});
         }
+        // As it grows it is drawn shrunk first.
+        for (const Texture* texture : batches.Awaited()) used.push_back({texture, true, 0});
         const bool hasForgotten = _textures.Forget();
         if (_textures.Keep(used) || hasForgotten) LetGoOfDeleted();
         _textures.Prepare(screen, whole);

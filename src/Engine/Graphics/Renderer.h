@@ -5,6 +5,7 @@
 
 namespace Engine {
 
+class Batcher;
 class Camera;
 class DrawList;
 
@@ -23,6 +24,8 @@ public:
     virtual Rect Bounds() const = 0;
     // Adds its triangles, in world coordinates. The list already has this renderer's material and masks.
     virtual void Draw(DrawList& list) = 0;
+    // While its object is shrunk to nothing, before it grows into view: it may tell the pages it will show.
+    virtual void Await(Batcher&) const {}
     // By default, the cameras that see its object's layer. Null stands for the overlay, which is drawn after every
     // camera and whose world coordinates are screen pixels.
     virtual bool IsSeenBy(const Camera* camera) const;

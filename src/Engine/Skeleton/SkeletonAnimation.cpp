@@ -1,6 +1,7 @@
 #include "Engine/Skeleton/SkeletonAnimation.h"
 
 #include "Engine/Content/Fields.h"
+#include "Engine/Graphics/Batcher.h"
 #include "Engine/Graphics/DrawList.h"
 #include "Engine/Graphics/Roster.h"
 #include "Engine/Skeleton/Track.h"
@@ -356,6 +357,12 @@ Rect SkeletonAnimation::LocalBounds() const {
         });
     }
     return Flip() * bounds.value_or(Rect());
+}
+
+void SkeletonAnimation::Await(Batcher& batcher) const {
+    if (State* state = Posed()) {
+        state->ForEachPicture([&](const Sprite& sprite, const Affine&, int) { batcher.Await(sprite.texture.get()); });
+    }
 }
 
 void SkeletonAnimation::DrawPose(DrawList& list, const Affine& toWorld, Color tint) const {

@@ -84,6 +84,8 @@ public:
     Rect Bounds() const override { return Object().ToWorld() * LocalBounds(); }
     void Draw(DrawList& list) override { DrawPose(list, Object().ToWorld(), color); }
     void DrawPose(DrawList& list, const Affine& toWorld, Color tint) const;
+    // A rig's skin is a page that no scene names, so a balloon that waits at no size tells its pages.
+    void Await(Batcher& batcher) const override;
 
     // Moves the tracks on, as the engine does each step.
     void Advance(float seconds);
