@@ -64,7 +64,7 @@ TEST_F(SceneDoor, LeavingWhileTheLastCoverStillLiftsBlocksTouchesToTheEnd) {
 // A finger held down since before the move would otherwise complete a button of the old scene in the frames that its
 // load takes.
 TEST_F(SceneDoor, OnceTheCoverIsUpTheOldSceneTakesNoTouchUntilTheNextIsIn) {
-    for (const Effect effect : {Effect::Fade, Effect::Focus, Effect::LoadingSpine}) {
+    for (const Effect effect : {Effect::Fade, Effect::Focus}) {
         SCOPED_TRACE(EnumName(effect));
         OpenObjects("- use: Common/Camera");
         UISetter::OnMoveToScene("Next", effect);

@@ -138,15 +138,14 @@ void ScreenExtension::ShowLoadingSpine(Action onAnimationEnd, Action onSceneLoad
     if (_isSpinePlaying) return Log::Warning("이미 LoadingSpine은 애니메이션 출력중입니다.");
     _onSceneLoaded = onSceneLoaded;
     _isSpinePlaying = true;
-    // As the other covers do: what is behind it takes no touch until it has closed.
-    Manager().SetTouchable(true);
+    Manager().SetTouchable(false);
     Manager().LoadingSpine().SetActive(true);
     Manager().LoadingSpine().PlayAnimation("open", onAnimationEnd);
 }
 
 void ScreenExtension::HideLoadingSpine(float delay, Action onAnimationEnd) {
     const Action end{this, [this, onAnimationEnd] {
-                         if (std::exchange(_isSpinePlaying, false)) Manager().SetTouchable(false);
+                         _isSpinePlaying = false;
                          onAnimationEnd();
                      }};
     Later(delay, [end] {
