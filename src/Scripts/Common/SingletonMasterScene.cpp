@@ -56,10 +56,12 @@ void MasterScene::MoveToActivityScene(int index, Action fadeEnd, bool) {
     _prevActivity = _currActivity ? _currActivity : activitySceneList[0];
     SetCurrent(activitySceneList[index]);
     // The white hides the switch, and gives the next activity's pictures time to arrive.
+    activitySceneList[index]->Dress();
     ExpectPagesBelow(activitySceneList[index]->Object());
 
     UISetter::FadeInWithWhite({this, [this, fadeEnd] {
                                    UISetter::SetActive(_prevActivity, false);
+                                   if (_prevActivity != _currActivity) LetGoOfPagesBelow(_prevActivity->Object());
                                    SoundManager::Instance().StopAllEffect();
                                    ResetToCamPosition();
                                    _currActivity->SetActive(true);

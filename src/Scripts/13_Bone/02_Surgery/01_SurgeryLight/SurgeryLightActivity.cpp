@@ -18,9 +18,11 @@ void SurgeryLightActivity::OnCreate() {
     surgeryPomu->Object().SetY(HostParkedY());
 }
 
+void SurgeryLightActivity::Dress() { GameData::Instance().InitializeSurgeryAnimalSkeletonAnimation(surgeryAnimal); }
+
 Routine SurgeryLightActivity::COpening() {
     PlaySound(paceSoundKey);
-    GameData::Instance().InitializeSurgeryAnimalSkeletonAnimation(surgeryAnimal);
+    Dress();
     surgeryAnimal->Loop(gameKind.empty() ? _idle01 : fmt::format(_gameAnimNameBase, gameKind, _idle01));
     co_await Seconds(1);
     co_await Tweens::MoveY(surgeryPomu, -5.46f, 0.5f).SetEase(Ease::OutBack);

@@ -10,6 +10,7 @@ public:
     static void Describe(Fields<SurgeryLightActivity>& fields);
     void OnCreate() override;
     void OnFirstFrame() override { StartRoutine(COpening()); }
+    void Dress() override;
 
     void EndLighting() { StartRoutine(CEndLighting()); }
 

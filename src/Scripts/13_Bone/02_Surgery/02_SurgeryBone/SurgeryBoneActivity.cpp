@@ -16,13 +16,15 @@ void SurgeryBoneActivity::Describe(Fields<SurgeryBoneActivity>& fields) {
 
 void SurgeryBoneActivity::SetMaskPoint() { maskPoint->SetLocalPosition({0, _maskLocalPoints[BreedIndex()]}); }
 
+void SurgeryBoneActivity::Dress() { GameData::Instance().InitializeSurgeryAnimalSkeletonAnimation(surgeryAnimal); }
+
 Routine SurgeryBoneActivity::COpening() {
     SetMaskPoint();
     PlaySound("bone_1_pacemaker");
     boneMatchPopup->InitPopup(activityAtlas);
     bandagePopup->InitPopup(activityAtlas);
     bandagePopup->InitPopup(BoneMasterScene::instance->cureAtlas);
-    GameData::Instance().InitializeSurgeryAnimalSkeletonAnimation(surgeryAnimal);
+    Dress();
     surgeryAnimal->Loop(Pose(_idle01));
     co_await Seconds(1);
     PlaySound("narr_vet_60_bone");

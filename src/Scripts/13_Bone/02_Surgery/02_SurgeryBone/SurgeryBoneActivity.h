@@ -12,6 +12,7 @@ class SurgeryBoneActivity : public ActivityBase {
 public:
     static void Describe(Fields<SurgeryBoneActivity>& fields);
     void OnFirstFrame() override { StartRoutine(COpening()); }
+    void Dress() override;
 
     void SetMaskPoint();
 
