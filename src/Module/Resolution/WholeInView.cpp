@@ -8,7 +8,10 @@ namespace Brelo::Module::Resolution {
 REGISTER_COMPONENT(WholeInView);
 
 void WholeInView::Describe(Fields<WholeInView>& fields) {
-    fields.Optional("fadeSeconds", &WholeInView::fadeSeconds).Optional("margin", &WholeInView::margin);
+    fields.Optional("fadeSeconds", &WholeInView::fadeSeconds)
+        .Optional("margin", &WholeInView::margin)
+        .Optional("leftMargin", &WholeInView::leftMargin)
+        .Optional("rightMargin", &WholeInView::rightMargin);
 }
 
 Rect WholeInView::Bounds() const {
@@ -25,8 +28,8 @@ bool WholeInView::IsWhole() const {
     if (!camera) return true;
     const Rect view = camera->View();
     const Rect box = Bounds();
-    const Vec2 inset(margin, margin);
-    return view.Contains(box.min - inset) && view.Contains(box.max + inset);
+    return view.Contains(box.min - Vec2(margin + leftMargin, margin)) &&
+           view.Contains(box.max + Vec2(margin + rightMargin, margin));
 }
 
 void WholeInView::OnLateUpdate() {
