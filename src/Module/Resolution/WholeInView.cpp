@@ -8,10 +8,7 @@ namespace Brelo::Module::Resolution {
 REGISTER_COMPONENT(WholeInView);
 
 void WholeInView::Describe(Fields<WholeInView>& fields) {
-    fields.Optional("fadeSeconds", &WholeInView::fadeSeconds)
-        .Optional("margin", &WholeInView::margin)
-        .Optional("leftMargin", &WholeInView::leftMargin)
-        .Optional("rightMargin", &WholeInView::rightMargin);
+    fields.Optional("fadeSeconds", &WholeInView::fadeSeconds).Optional("margin", &WholeInView::margin);
 }
 
 Rect WholeInView::Bounds() const {
@@ -28,8 +25,8 @@ bool WholeInView::IsWhole() const {
     if (!camera) return true;
     const Rect view = camera->View();
     const Rect box = Bounds();
-    return view.Contains(box.min - Vec2(margin + leftMargin, margin)) &&
-           view.Contains(box.max + Vec2(margin + rightMargin, margin));
+    const Vec2 inset(margin, margin);
+    return view.Contains(box.min - inset) && view.Contains(box.max + inset);
 }
 
 void WholeInView::OnLateUpdate() {

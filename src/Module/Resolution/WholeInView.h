@@ -23,9 +23,6 @@ public:
     float fadeSeconds = 0.18f;
     // How far inside the view's edge it must keep, in world units.
     float margin = 0;
-    // Added to the margin at the left or right edge, where the screen's own panels stand, such as a department's gauge.
-    float leftMargin = 0;
-    float rightMargin = 0;
 
 private:
     struct Piece {

@@ -56,23 +56,5 @@ TEST_F(WholeInViewTest, APieceIsShownOnlyWhileTheViewHoldsItWhole) {
     }
 }
 
-// A gauge stands at the left edge: a piece beside it keeps that much further from that edge alone.
-TEST_F(WholeInViewTest, ASideMarginKeepsAPieceClearOfThatEdgeOnly) {
-    Screen::SetSize(2340, 1080);
-    OpenObjects(R"(
-- use: Common/Camera
-- {name: left, at: [-6.5, 0], SpriteRenderer: {size: [1, 1]}, WholeInView: {leftMargin: 1.5}}
-- {name: low, at: [-5.5, -3], SpriteRenderer: {size: [1, 1]}, WholeInView: {leftMargin: 1.5}}
-- {name: right, at: [7, 0], SpriteRenderer: {size: [1, 1]}, WholeInView: {leftMargin: 1.5}})");
-    Step();
-    // 1.3 from the left edge is not clear of the gauge; near the bottom and the right edge the margin does not count.
-    EXPECT_EQ(Alpha("left"), 0);
-    EXPECT_EQ(Alpha("low"), 1);
-    EXPECT_EQ(Alpha("right"), 1);
-    Named("left").SetPosition({-5.5f, 0});
-    StepSeconds(0.3);
-    EXPECT_EQ(Alpha("left"), 1);
-}
-
 }  // namespace
 }  // namespace Brelo::Module::Resolution
