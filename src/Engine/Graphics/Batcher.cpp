@@ -42,31 +42,6 @@ void Batcher::Await(const Texture* texture) {
     if (texture && std::ranges::find(_awaited, texture) == _awaited.end()) _awaited.push_back(texture);
 }
 
-size_t Batcher::FirstSeen() const {
-    const Rect screen = ToRect(_screen);
-    for (size_t i = _commands.size(); i-- > 0;) {
-        const Command& command = _commands[i];
-        const Style& style = command.style;
-        if (command.kind != Command::Kind::Draw || command.target != kNone || style.texture || style.material ||
-            style.mask != kNone || command.area != _screen || command.indexCount != 6) {
-            continue;
-        }
-        Rect covered = Rect::Around(_vertices[_indices[command.firstIndex]].position);
-        bool opaque = true;
-        for (int index = 0; index < command.indexCount; ++index) {
-            const ScreenVertex& corner = _vertices[_indices[command.firstIndex + index]];
-            covered = covered.Including(corner.position);
-            opaque &= corner.color.a >= kHidingAlpha;
-        }
-        // Two triangles that span the screen: a rectangle over all of it.
-        if (opaque && covered.min.x <= screen.min.x && covered.min.y <= screen.min.y && covered.max.x >= screen.max.x &&
-            covered.max.y >= screen.max.y) {
-            return i;
-        }
-    }
-    return _commands.size();
-}
-
 void Batcher::BeginView(const Affine& toScreen, const Rect& viewport, Color background) {
     _toScreen = toScreen;
     _view = toScreen.Inverse() * viewport;

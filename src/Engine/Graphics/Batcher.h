@@ -84,10 +84,6 @@ public:
     // without any frame waiting for them.
     void Await(const Texture* texture);
     const std::vector<const Texture*>& Awaited() const { return _awaited; }
-    // The first command that a later plain shape all but hides, one that covers the whole screen at least this
-    // opaque, as a fade does at its height; Commands().size() when there is none. What comes before it may show late.
-    static constexpr std::uint8_t kHidingAlpha = 230;
-    size_t FirstSeen() const;
 
 private:
     struct Batch {

@@ -56,10 +56,6 @@ void PageDecoder::Prefetch(const Texture& page) {
     _changed.notify_one();
 }
 
-void PageDecoder::LetGo(const Texture& page) {
-    if (_uploaded.contains(&page)) _letGo.emplace_back(page);
-}
-
 void PageDecoder::SetUploaded(const Texture& page, bool uploaded) {
     if (uploaded) {
         _uploaded.insert_or_assign(&page, Ref<const Texture>(page));

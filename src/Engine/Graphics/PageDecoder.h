@@ -53,10 +53,6 @@ public:
     void Expect(const Texture& page);
     // The painter tells which pages it holds uploaded.
     void SetUploaded(const Texture& page, bool uploaded);
-    // What has just been switched off will not be shown again soon: its uploaded pages, unless a frame still draws
-    // them, give way at once to those of what comes next. For the painter, which takes the list.
-    void LetGo(const Texture& page);
-    std::vector<Ref<const Texture>> TakeLetGo() { return std::exchange(_letGo, {}); }
     // Asks for every page before taking the first, so that they decode side by side.
     void Want(const Texture& page, bool withHalves);
 
@@ -99,7 +95,6 @@ private:
 
     std::map<const Texture*, Entry> _entries;
     std::map<const Texture*, Ref<const Texture>> _uploaded;
-    std::vector<Ref<const Texture>> _letGo;
     // All below is shared with the workers, under the lock.
     mutable std::mutex _lock;
     std::condition_variable_any _changed;

@@ -146,12 +146,8 @@ private:
     void PrepareTextures(const Batcher& batches, bool whole) {
         const float screen = float(_screen.width) * _screen.height;
         std::vector<TextureStore::Use> used;
-        // Under a fade at its height the pages may arrive a frame or two late, unseen.
-        const size_t firstSeen = batches.FirstSeen();
-        for (size_t i = 0; i < batches.Commands().size(); ++i) {
-            const Command& command = batches.Commands()[i];
-            const float pixels = i < firstSeen ? 0 : command.pixels;
-            if (command.style.texture) used.push_back({command.style.texture, command.shrunk, pixels});
+        for (const Command& command : batches.Commands()) {
+            if (command.style.texture) used.push_back({command.style.texture, command.shrunk, command.pixels});
             if (const Asset<Sprite> shape = IrisShape(command.style.material))
                 used.push_back({shape->texture.get(), false, screen});
         }

@@ -38,28 +38,14 @@ void SpriteRenderer::Draw(DrawList& list) {
     }
 }
 
-void SpriteRenderer::ExpectPages(PageDecoder& decoder) const {
-    if (sprite && sprite->texture) decoder.Expect(*sprite->texture);
-}
-
-void SpriteRenderer::LetGoOfPages(PageDecoder& decoder) const {
-    if (sprite && sprite->texture) decoder.LetGo(*sprite->texture);
-}
-
 void ExpectPagesBelow(const GameObject& root) {
     PageDecoder& decoder = World::Get<PageDecoder>();
-    for (const Ref<Renderer>& renderer : root.GetComponentsInChildren<Renderer>(true)) renderer->ExpectPages(decoder);
-    for (const Ref<SpriteMask>& mask : root.GetComponentsInChildren<SpriteMask>(true)) {
-        if (mask->sprite && mask->sprite->texture) decoder.Expect(*mask->sprite->texture);
-    }
-}
-
-void LetGoOfPagesBelow(const GameObject& root) {
-    PageDecoder& decoder = World::Get<PageDecoder>();
-    for (const Ref<Renderer>& renderer : root.GetComponentsInChildren<Renderer>(true)) renderer->LetGoOfPages(decoder);
-    for (const Ref<SpriteMask>& mask : root.GetComponentsInChildren<SpriteMask>(true)) {
-        if (mask->sprite && mask->sprite->texture) decoder.LetGo(*mask->sprite->texture);
-    }
+    const auto expect = [&](const Asset<Sprite>& sprite) {
+        if (sprite && sprite->texture) decoder.Expect(*sprite->texture);
+    };
+    for (const Ref<SpriteRenderer>& renderer : root.GetComponentsInChildren<SpriteRenderer>(true))
+        expect(renderer->sprite);
+    for (const Ref<SpriteMask>& mask : root.GetComponentsInChildren<SpriteMask>(true)) expect(mask->sprite);
 }
 
 }  // namespace Engine

@@ -13,8 +13,6 @@ public:
     Rect LocalBounds() const;
     Rect Bounds() const override { return Object().ToWorld() * LocalBounds(); }
     void Draw(DrawList& list) override;
-    void ExpectPages(PageDecoder& decoder) const override;
-    void LetGoOfPages(PageDecoder& decoder) const override;
 
     void SetAlpha(float alpha) { color.a = alpha; }
 
@@ -30,11 +28,8 @@ private:
     Affine Flip() const { return {{flipX ? -1 : 1, 0}, {0, flipY ? -1 : 1}, {}}; }
 };
 
-// Decodes ahead, as for a scene on its way, the pages of the renderers (rigs' skins too) and sprite masks below
-// `root`, switched off or not: for a part of the scene that is soon to be shown, while something covers the screen.
+// Decodes ahead, as for a scene on its way, the pages of the sprites and sprite masks below `root`, switched off or
+// not: for a part of the scene that is soon to be shown, while something covers the screen.
 void ExpectPagesBelow(const GameObject& root);
-// The pages of what is below `root`, which has just been switched off behind a cover, give way at once to those of
-// what comes next, unless something else still shows them.
-void LetGoOfPagesBelow(const GameObject& root);
 
 }  // namespace Engine

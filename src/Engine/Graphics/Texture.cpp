@@ -6,19 +6,16 @@
 namespace Engine {
 namespace {
 
-// Sprites of one page tend to be read in a run, often beside those of another, as a surface's picture is beside its
-// brush: so the two pages last decoded stay until the frame ends.
-struct LastPages : System {
+// Sprites of one page tend to be read in a run, so the page last decoded stays until the frame ends.
+struct LastPage : System {
     void Step(Phase phase) override {
-        if (phase == Phase::Destruction) pages = {};
+        if (phase != Phase::Destruction) return;
+        texture = nullptr;
+        image = {};
     }
 
-    struct Page {
-        Ref<const Texture> texture;
-        Image image;
-    };
-    // The latest first.
-    std::array<Page, 2> pages;
+    Ref<const Texture> texture;
+    Image image;
 };
 
 }  // namespace
@@ -35,16 +32,12 @@ Asset<Texture> Texture::Decode(std::string_view bytes, int maxSide) {
 
 Image Texture::Read(PixelRect block) const {
     if (_fileName.empty()) return _image.Cropped(block);
-    std::array<LastPages::Page, 2>& pages = World::Get<LastPages>().pages;
-    if (pages[0].texture != this) {
-        std::swap(pages[0], pages[1]);
-        if (pages[0].texture != this) {
-            pages[0] = {};
-            pages[0].image = ReadPage(Content::Locate(_fileName).value_or(""), _fileName, _width, _height);
-            pages[0].texture = this;
-        }
+    LastPage& page = World::Get<LastPage>();
+    if (page.texture != this) {
+        page.image = ReadPage(Content::Locate(_fileName).value_or(""), _fileName, _width, _height);
+        page.texture = this;
     }
-    return pages[0].image.Cropped(block);
+    return page.image.Cropped(block);
 }
 
 }  // namespace Engine

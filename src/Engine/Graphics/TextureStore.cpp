@@ -92,9 +92,7 @@ bool TextureStore::Keep(std::span<const Use> uses) {
 void TextureStore::Prepare(float screenPixels, bool whole) {
     std::vector<Missing>& missing = _missing;
     PageDecoder& decoder = World::Get<PageDecoder>();
-    _whole = whole;
     decoder.SetCopies(UploadedBytes());
-    AddDecodedHalves();
     for (const auto& [copy, shrunk, pixels] : missing) {
         if (!copy->source->FileName().empty()) decoder.Want(*copy->source, shrunk);
     }
@@ -175,35 +173,6 @@ void TextureStore::Upload(Copy& copy, const DecodedPage& page) {
     World::Get<PageDecoder>().SetUploaded(*copy.source, true);
 }
 
-void TextureStore::AddDecodedHalves() {
-    PageDecoder& decoder = World::Get<PageDecoder>();
-    size_t bytes = 0;
-    for (auto& [texture, copy] : _copies) {
-        if (bytes >= kLateBytesAFrame) break;
-        if (!copy.awaitsHalves || !copy.name || !decoder.IsDecoded(*texture)) continue;
-        copy.awaitsHalves = false;
-        try {
-            DecodedPage page = decoder.Take(*texture, true);
-            page.pixels = {};
-            UploadHalves(copy, page);
-            bytes += copy.Bytes() / 4;
-        } catch (const std::exception&) {
-            // The page was read well enough for its first upload, and its report has been given.
-        }
-        decoder.SetCopies(UploadedBytes());
-    }
-}
-
-void TextureStore::UploadHalves(Copy& copy, const DecodedPage& page) {
-    glBindTexture(GL_TEXTURE_2D, copy.name);
-    for (int level = 1; const Image& half : page.halves) {
-        glTexImage2D(GL_TEXTURE_2D, level++, GL_RGBA8, half.width, half.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                     half.pixels.data());
-    }
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, int(page.halves.size()));
-    copy.hasHalves = copy.halvesAreCurrent = !page.halves.empty();
-}
-
 // Software GL makes halves by drawing, with a shader that it builds first; halving here is quicker, even when a page
 // must be read again for it. What changes later, and large pages, which would be in memory twice meanwhile, are halved
 // by the GL.
@@ -234,13 +203,6 @@ size_t TextureStore::UploadedBytes() const {
 }
 
 bool TextureStore::Evict() {
-    for (const Ref<const Texture>& texture : World::Get<PageDecoder>().TakeLetGo()) {
-        const auto found = texture ? _copies.find(texture.Get()) : _copies.end();
-        if (found == _copies.end() || found->second.lastFrame == _frame) continue;
-        // First in line, past its grace.
-        found->second.lastFrame = found->second.keptUntilStep = 0;
-        found->second.lastStep = std::numeric_limits<std::int64_t>::min() / 2;
-    }
     size_t bytes = 0;
     for (const auto& [texture, copy] : _copies) bytes += copy.Bytes();
     bool hasEvicted = false;
@@ -261,12 +223,7 @@ bool TextureStore::Evict() {
 
 void TextureStore::Bind(const Texture& texture, bool shrunk) {
     Copy& copy = _copies.at(&texture);
-    if (shrunk && !copy.hasHalves && !texture.FileName().empty() && !_whole) {
-        if (!std::exchange(copy.awaitsHalves, true)) World::Get<PageDecoder>().Want(texture, true);
-        shrunk = false;
-    } else if (shrunk && !copy.hasHalves && texture.Width() * texture.Height() <= kHalvedHereMaxPixels) {
-        AddHalves(copy);
-    }
+    if (shrunk && !copy.hasHalves && texture.Width() * texture.Height() <= kHalvedHereMaxPixels) AddHalves(copy);
     glBindTexture(GL_TEXTURE_2D, copy.name);
     if (shrunk && !copy.halvesAreCurrent) {
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, kHalvings);

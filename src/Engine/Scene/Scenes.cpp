@@ -3,7 +3,6 @@
 #include <future>
 
 #include "Engine/Content/Content.h"
-#include "Engine/Core/Log.h"
 #include "Engine/Content/ObjectBuilder.h"
 #include "Engine/Content/Templates.h"
 #include "Engine/Graphics/Atlas.h"
@@ -13,41 +12,24 @@
 namespace Engine {
 namespace {
 
-// A scene's objects, and the sprites that they name, whether the objects start switched on or not; a rig's skin,
-// which the scene names by rig and skin, counts as the sprites of its atlas.
+// A scene's objects, and the sprites that they name, whether the objects start switched on or not.
 struct SceneRead {
     DataNode objects;
     std::vector<std::string> sprites;
-    std::vector<std::string> skins;
 };
 
-void CollectSprites(const DataNode& node, std::set<std::string>& seen, SceneRead& read) {
+void CollectSprites(const DataNode& node, std::set<std::string>& seen, std::vector<std::string>& sprites) {
     if (node.IsText() && node.text.find('#') != std::string::npos && seen.insert(node.text).second) {
-        read.sprites.push_back(node.text);
+        sprites.push_back(node.text);
     }
-    if (node.key == "SkeletonAnimation") {
-        const DataNode* rig = node.Find("rig");
-        const DataNode* skin = node.Find("skin");
-        if (rig && skin && rig->IsText() && skin->IsText() && !rig->text.empty() && !skin->text.empty()) {
-            const std::string atlas = rig->text + "." + skin->text;
-            if (seen.insert(atlas).second) read.skins.push_back(atlas);
-        }
-    }
-    for (const DataNode& item : node.items) CollectSprites(item, seen, read);
+    for (const DataNode& item : node.items) CollectSprites(item, seen, sprites);
 }
 
 SceneRead Read(const DataNode& scene) {
-    SceneRead read{Templates::ExpandScene(scene), {}, {}};
+    SceneRead read{Templates::ExpandScene(scene), {}};
     std::set<std::string> seen;
-    CollectSprites(read.objects, seen, read);
+    CollectSprites(read.objects, seen, read.sprites);
     return read;
-}
-
-void ExpectAtlas(Atlas& atlas, std::set<const Texture*>& pages) {
-    for (const std::string& name : atlas.Names()) {
-        const Asset<Sprite> sprite = atlas.Find(name);
-        if (sprite && pages.insert(sprite->texture.get()).second) World::Get<PageDecoder>().Expect(*sprite->texture);
-    }
 }
 
 }  // namespace
@@ -77,16 +59,6 @@ struct PendingScene : Tracked {
             return;
         }
         std::set<const Texture*> pages;
-        for (const std::string& path : arrived->skins) {
-            if (!Content::Locate(path + std::string(Atlas::kEnding))) continue;
-            try {
-                const Asset<Atlas> atlas = LoadAsset<Atlas>(path);
-                if (std::ranges::find(atlases, atlas) == atlases.end()) atlases.push_back(atlas);
-                ExpectAtlas(*atlas, pages);
-            } catch (const std::exception&) {
-                // Building the scene reports it.
-            }
-        }
         for (const std::string& path : arrived->sprites) {
             const std::string atlasPath = path.substr(0, path.find('#'));
             if (!Content::Locate(atlasPath + std::string(Atlas::kEnding))) continue;

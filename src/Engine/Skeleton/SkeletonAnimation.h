@@ -86,9 +86,6 @@ public:
     void DrawPose(DrawList& list, const Affine& toWorld, Color tint) const;
     // A rig's skin is a page that no scene names, so a balloon that waits at no size tells its pages.
     void Await(Batcher& batcher) const override;
-    // Every picture of its skin, whichever the pose shows.
-    void ExpectPages(PageDecoder& decoder) const override;
-    void LetGoOfPages(PageDecoder& decoder) const override;
 
     // Moves the tracks on, as the engine does each step.
     void Advance(float seconds);

@@ -14,7 +14,7 @@ public:
     static void Describe(Fields<ActivityBase>& fields);
     void OnCreate() override { SetSpritesToAtlas(); }
     // Before the activity is switched on behind the white: gives its cast the rigs and skins that it opens with, so
-    // that their pages arrive meanwhile.
+    // that the work is done while nothing shows.
     virtual void Dress() {}
 
     // Each of decoSr takes the atlas's sprite that is named like its object.

@@ -1,4 +1,3 @@
-#include "Engine/Graphics/Batcher.h"
 #include "Engine/Graphics/Camera.h"
 #include "Engine/Graphics/DrawList.h"
 #include "Engine/Graphics/Screen.h"
@@ -135,27 +134,6 @@ TEST_F(DrawingTest, FineLinesStaySharpAtFullSizeAndEvenOutWhenShrunk) {
     Look();
     EXPECT_THAT(ScreenPixel(640, 360), LooksLike(kBlack));
     EXPECT_THAT(ScreenPixel(642, 360), LooksLike(kWhite));
-}
-
-TEST_F(DrawingTest, WhatAFadeAtItsHeightHidesMayComeLate) {
-    Open(R"(
-- {name: below, SpriteRenderer: }
-- {name: fade, SpriteRenderer: {size: [40, 40], color: "#ffffff", sortingOrder: 5}})");
-    Named<SpriteRenderer>("below").sprite = DiscSprite(1, kRed);
-    for (const auto& [alpha, hides] : {std::pair(1.0f, true), {0.95f, true}, {0.8f, false}}) {
-        Named<SpriteRenderer>("fade").color.a = alpha;
-        Frame frame;
-        frame.Build();
-        const Batcher& batches = frame.Batches();
-        ASSERT_EQ(batches.Commands().size(), 3u) << alpha;
-        EXPECT_EQ(batches.FirstSeen(), hides ? 2u : 3u) << alpha;
-    }
-    // A fade that leaves a strip uncovered hides nothing.
-    Named<SpriteRenderer>("fade").color.a = 1;
-    Named("fade").SetX(14);
-    Frame frame;
-    frame.Build();
-    EXPECT_EQ(frame.Batches().FirstSeen(), frame.Batches().Commands().size());
 }
 
 TEST_F(DrawingTest, CamerasKeepToTheirViewportsAndLayers) {
