@@ -10,6 +10,8 @@ namespace Engine {
 class PictureTest : public GameTest {
 protected:
     void Look() { _picture = _offscreen.Capture(); }
+    // As a screen would show it, leaving out what may come a frame or two late.
+    void Glance() { _picture = _offscreen.Capture(false); }
     // Of the last look: a screen pixel, and the one at a world point of the main camera.
     Pixel ScreenPixel(int x, int y) const { return _picture.At(x, y); }
     Pixel PixelAt(Vec2 worldPoint) const;

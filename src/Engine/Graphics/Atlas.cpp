@@ -6,6 +6,18 @@
 #include "Engine/Graphics/PageDecoder.h"
 
 namespace Engine {
+namespace {
+
+// Rigs of one animal share its cast's page: one texture for them all, drawn from one uploaded copy.
+Asset<Texture> SharedPage(const std::string& fileName, int width, int height) {
+    static std::map<std::tuple<std::string, int, int>, std::weak_ptr<Texture>> pages;
+    std::weak_ptr<Texture>& entry = pages[{fileName, width, height}];
+    Asset<Texture> page = entry.lock();
+    if (!page) entry = page = std::make_shared<Texture>(fileName, width, height);
+    return page;
+}
+
+}  // namespace
 
 Asset<Atlas> Atlas::Load(const std::string& path) {
     const std::string fileName = path + std::string(kEnding);
@@ -14,7 +26,7 @@ Asset<Atlas> Atlas::Load(const std::string& path) {
 
     std::vector<Asset<Texture>> pages;
     for (const auto& page : manifest.at("pages")) {
-        pages.push_back(std::make_shared<Texture>(page.at("file"), page.at("width"), page.at("height")));
+        pages.push_back(SharedPage(page.at("file"), page.at("width"), page.at("height")));
         World::Get<PageDecoder>().Prefetch(*pages.back());
     }
 

@@ -64,9 +64,9 @@ void Offscreen::WarmUp() {
     glFinish();
 }
 
-Image Offscreen::Capture() {
+Image Offscreen::Capture(bool waitForEveryPage) {
     _context->frame.Build();
-    Paint(_context->frame, true);
+    Paint(_context->frame, waitForEveryPage);
     Image image(_context->screen.width, _context->screen.height);
     glReadPixels(0, 0, image.width, image.height, GL_RGBA, GL_UNSIGNED_BYTE, image.pixels.data());
     return image;

@@ -18,8 +18,9 @@ public:
     void Paint(const Frame& frame);
     // Makes ready at once what painting would otherwise make ready over its first frames.
     void WarmUp();
-    // The current world as the screen would show it.
-    Image Capture();
+    // The current world as the screen would show it, once every page has arrived; or, as a screen shows it, with what
+    // may be a frame or two late left out.
+    Image Capture(bool waitForEveryPage = true);
 
 private:
     void Paint(const Frame& frame, bool whole);

@@ -35,6 +35,8 @@ struct PageDecoder::Job {
     // Which count it was started in.
     Lane lane = Lane::Ahead;
     bool withHalves = false;
+    // For a page already uploaded whole: its halves are kept, the whole page let go once they are made.
+    bool halvesOnly = false;
     bool isDropped = false;
     DecodedPage page;
     std::string error;
@@ -52,6 +54,8 @@ void PageDecoder::Shutdown() {
 
 void PageDecoder::Prefetch(const Texture& page) {
     if (page.FileName().empty()) return;
+    // Another atlas that shares the page may have had it uploaded.
+    if (const auto found = _uploaded.find(&page); found != _uploaded.end() && found->second) return;
     Ask(page);
     _changed.notify_one();
 }
@@ -64,16 +68,23 @@ void PageDecoder::SetUploaded(const Texture& page, bool uploaded) {
     }
 }
 
-void PageDecoder::Expect(const Texture& page) {
+void PageDecoder::Expect(const Texture& page, bool withHalves) {
     if (page.FileName().empty()) return;
-    if (const auto found = _uploaded.find(&page); found != _uploaded.end() && found->second) return;
+    if (const auto found = _uploaded.find(&page); found != _uploaded.end() && found->second) {
+        _expectedAgain.push_back({page, withHalves});
+        return;
+    }
     Job& job = *Ask(page).job;
     {
         const std::scoped_lock lock(_lock);
         job.isExpected = true;
+        // Not once it is under way, since its room was counted without them; the painter then adds them.
+        if (job.state == Job::State::Queued) job.withHalves |= withHalves;
     }
     _changed.notify_one();
 }
+
+std::vector<PageDecoder::Again> PageDecoder::TakeExpectedAgain() { return std::exchange(_expectedAgain, {}); }
 
 void PageDecoder::Want(const Texture& page, bool withHalves) {
     Job& job = *Ask(page).job;
@@ -83,6 +94,27 @@ void PageDecoder::Want(const Texture& page, bool withHalves) {
         job.withHalves |= withHalves;
     }
     _changed.notify_all();
+}
+
+void PageDecoder::WantHalves(const Texture& page) {
+    if (page.FileName().empty()) return;
+    Job& job = *Ask(page).job;
+    {
+        const std::scoped_lock lock(_lock);
+        if (job.state == Job::State::Queued) job.halvesOnly = true;
+        _hasPainted = job.isWanted = job.withHalves = true;
+    }
+    _changed.notify_all();
+}
+
+void PageDecoder::Forget(const Texture& page) {
+    const auto found = _entries.find(&page);
+    if (found == _entries.end()) return;
+    {
+        const std::scoped_lock lock(_lock);
+        Drop(*found->second.job);
+    }
+    _entries.erase(found);
 }
 
 DecodedPage PageDecoder::Take(const Texture& page, bool withHalves) {
@@ -286,6 +318,12 @@ void PageDecoder::Run(Job& job, std::unique_lock<std::mutex>& lock) {
         error = failure.what();
     }
     lock.lock();
+    if (job.halvesOnly && error.empty()) {
+        page.pixels = {};
+        const size_t halves = PageBytes(job.width, job.height, true) - PageBytes(job.width, job.height, false);
+        _laneBytes[int(job.lane)] -= job.bytes - halves;
+        job.bytes = halves;
+    }
     job.state = Job::State::Done;
     if (job.isDropped) {
         Release(job);

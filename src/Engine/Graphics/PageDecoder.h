@@ -48,9 +48,19 @@ public:
     // The page for a frame, from a worker or decoded here. The decoder keeps no copy, but counts it until the painter
     // next tells what its copies take. Throws when it is damaged.
     DecodedPage Take(const Texture& page, bool withHalves);
-    // The page is soon to be shown, since its scene is on its way: it is decoded before those that only may be.
-    // Nothing for a page that the painter has uploaded.
-    void Expect(const Texture& page);
+    // The page is soon to be shown, since its scene is on its way: it is decoded before those that only may be, with
+    // its halves when it will be shown shrunk. A page that the painter has uploaded is told to it again.
+    void Expect(const Texture& page, bool withHalves = false);
+    // For the painter: the uploaded pages expected since it last asked, which it keeps for their showing.
+    struct Again {
+        Ref<const Texture> page;
+        bool withHalves = false;
+    };
+    std::vector<Again> TakeExpectedAgain();
+    // The halves of a page uploaded whole, now drawn shrunk; Take then gives them with no whole page.
+    void WantHalves(const Texture& page);
+    // Drops what is being decoded or waits for the page, whose copy the painter has let go.
+    void Forget(const Texture& page);
     // The painter tells which pages it holds uploaded.
     void SetUploaded(const Texture& page, bool uploaded);
     // Asks for every page before taking the first, so that they decode side by side.
@@ -95,6 +105,7 @@ private:
 
     std::map<const Texture*, Entry> _entries;
     std::map<const Texture*, Ref<const Texture>> _uploaded;
+    std::vector<Again> _expectedAgain;
     // All below is shared with the workers, under the lock.
     mutable std::mutex _lock;
     std::condition_variable_any _changed;

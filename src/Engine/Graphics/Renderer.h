@@ -8,6 +8,7 @@ namespace Engine {
 class Batcher;
 class Camera;
 class DrawList;
+class PageDecoder;
 
 // What the sprite masks that cover a renderer's order do to it.
 enum class MaskInteraction { None, Inside, Outside };
@@ -26,6 +27,8 @@ public:
     virtual void Draw(DrawList& list) = 0;
     // While its object is shrunk to nothing, before it grows into view: it may tell the pages it will show.
     virtual void Await(Batcher&) const {}
+    // Before a part of the scene is shown, switched off or not: the pages that it may show.
+    virtual void ExpectPages(PageDecoder&, bool /*shrunk*/) const {}
     // By default, the cameras that see its object's layer. Null stands for the overlay, which is drawn after every
     // camera and whose world coordinates are screen pixels.
     virtual bool IsSeenBy(const Camera* camera) const;

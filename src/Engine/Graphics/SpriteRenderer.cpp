@@ -38,14 +38,21 @@ void SpriteRenderer::Draw(DrawList& list) {
     }
 }
 
-void ExpectPagesBelow(const GameObject& root) {
+void SpriteRenderer::ExpectPages(PageDecoder& decoder, bool shrunk) const {
+    if (sprite && sprite->texture) decoder.Expect(*sprite->texture, shrunk);
+}
+
+void ExpectPageOf(const Sprite& sprite, bool shrunk) {
+    if (sprite.texture) World::Get<PageDecoder>().Expect(*sprite.texture, shrunk);
+}
+
+void ExpectPagesBelow(const GameObject& root, bool shrunk) {
     PageDecoder& decoder = World::Get<PageDecoder>();
-    const auto expect = [&](const Asset<Sprite>& sprite) {
-        if (sprite && sprite->texture) decoder.Expect(*sprite->texture);
-    };
-    for (const Ref<SpriteRenderer>& renderer : root.GetComponentsInChildren<SpriteRenderer>(true))
-        expect(renderer->sprite);
-    for (const Ref<SpriteMask>& mask : root.GetComponentsInChildren<SpriteMask>(true)) expect(mask->sprite);
+    for (const Ref<Renderer>& renderer : root.GetComponentsInChildren<Renderer>(true))
+        renderer->ExpectPages(decoder, shrunk);
+    for (const Ref<SpriteMask>& mask : root.GetComponentsInChildren<SpriteMask>(true)) {
+        if (mask->sprite && mask->sprite->texture) decoder.Expect(*mask->sprite->texture, shrunk);
+    }
 }
 
 }  // namespace Engine

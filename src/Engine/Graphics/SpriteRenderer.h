@@ -13,6 +13,7 @@ public:
     Rect LocalBounds() const;
     Rect Bounds() const override { return Object().ToWorld() * LocalBounds(); }
     void Draw(DrawList& list) override;
+    void ExpectPages(PageDecoder& decoder, bool shrunk) const override;
 
     void SetAlpha(float alpha) { color.a = alpha; }
 
@@ -28,8 +29,11 @@ private:
     Affine Flip() const { return {{flipX ? -1 : 1, 0}, {0, flipY ? -1 : 1}, {}}; }
 };
 
-// Decodes ahead, as for a scene on its way, the pages of the sprites and sprite masks below `root`, switched off or
-// not: for a part of the scene that is soon to be shown, while something covers the screen.
-void ExpectPagesBelow(const GameObject& root);
+// Decodes ahead, as for a scene on its way, the pages that the renderers and sprite masks below `root` may show,
+// switched off or not: for a part of the scene that is soon to be shown, while something covers the screen or a few
+// seconds before. With `shrunk`, as for a close-up that opens from nothing, their halves too.
+void ExpectPagesBelow(const GameObject& root, bool shrunk = false);
+// The same for one sprite, soon to be given to a renderer.
+void ExpectPageOf(const Sprite& sprite, bool shrunk = false);
 
 }  // namespace Engine

@@ -51,6 +51,8 @@ size_t TextureStore::Copy::Bytes() const {
     return hasHalves ? whole * 4 / 3 : whole;
 }
 
+bool TextureStore::Copy::IsKept() const { return lastFrame == 0 && Time::Frame() < keptUntilStep; }
+
 bool TextureStore::Forget() {
     return std::erase_if(_copies, [](const auto& entry) { return !entry.second.source; }) > 0;
 }
@@ -92,7 +94,9 @@ bool TextureStore::Keep(std::span<const Use> uses) {
 void TextureStore::Prepare(float screenPixels, bool whole) {
     std::vector<Missing>& missing = _missing;
     PageDecoder& decoder = World::Get<PageDecoder>();
+    _whole = whole;
     decoder.SetCopies(UploadedBytes());
+    AddDecodedHalves();
     for (const auto& [copy, shrunk, pixels] : missing) {
         if (!copy->source->FileName().empty()) decoder.Want(*copy->source, shrunk);
     }
@@ -100,8 +104,9 @@ void TextureStore::Prepare(float screenPixels, bool whole) {
     std::erase_if(missing, [&](const Missing& page) {
         const Texture& texture = *page.copy->source;
         if (whole || texture.FileName().empty() || page.pixels >= screenPixels * kLateShare) return false;
-        if (!decoder.IsDecoded(texture) || lateBytes >= kLateBytesAFrame) return true;
-        lateBytes += page.copy->Bytes();
+        const size_t bytes = page.copy->Bytes();
+        if (!decoder.IsDecoded(texture) || (lateBytes > 0 && lateBytes + bytes > kLateBytesAFrame)) return true;
+        lateBytes += bytes;
         return false;
     });
     // Each as soon as it is ready, so that few decoded pages wait at once.
@@ -114,12 +119,22 @@ void TextureStore::Prepare(float screenPixels, bool whole) {
         decoder.SetCopies(UploadedBytes());
         missing.erase(ready);
     }
+    // An uploaded page expected again waits for its showing as if it had just been uploaded for it, and is halved
+    // now if it will be shown shrunk, rather than in the frame that first shows it so.
+    for (const auto& [texture, withHalves] : decoder.TakeExpectedAgain()) {
+        const auto found = texture ? _copies.find(texture.Get()) : _copies.end();
+        if (found == _copies.end() || !found->second.name || found->second.lastFrame == _frame) continue;
+        Copy& copy = found->second;
+        copy.lastFrame = 0;
+        copy.keptUntilStep = Time::Frame() + PageDecoder::kKeepSteps;
+        if (withHalves && !copy.hasHalves && !texture->FileName().empty()) AskForHalves(copy);
+    }
     // One page a frame of a scene on its way, which its first frame then need not upload.
     size_t bytes = 0;
     size_t expectedBytes = 0;
     for (const auto& [texture, copy] : _copies) {
         bytes += copy.Bytes();
-        if (copy.lastFrame == 0) expectedBytes += copy.Bytes();
+        if (copy.IsKept()) expectedBytes += copy.Bytes();
     }
     // What the other copies leave of the ceiling, within limits.
     const size_t expectedLimit =
@@ -173,6 +188,38 @@ void TextureStore::Upload(Copy& copy, const DecodedPage& page) {
     World::Get<PageDecoder>().SetUploaded(*copy.source, true);
 }
 
+void TextureStore::AskForHalves(Copy& copy) {
+    if (!std::exchange(copy.awaitsHalves, true)) World::Get<PageDecoder>().WantHalves(*copy.source);
+}
+
+void TextureStore::AddDecodedHalves() {
+    PageDecoder& decoder = World::Get<PageDecoder>();
+    size_t bytes = 0;
+    for (auto& [texture, copy] : _copies) {
+        if (bytes >= kLateBytesAFrame) break;
+        if (!copy.awaitsHalves || !copy.source || !decoder.IsDecoded(*texture)) continue;
+        copy.awaitsHalves = false;
+        try {
+            UploadHalves(copy, decoder.Take(*texture, true));
+            bytes += copy.Bytes() / 4;
+        } catch (const std::exception&) {
+            // The page was read well enough for its first upload, and its report has been given.
+        }
+        decoder.SetCopies(UploadedBytes());
+    }
+}
+
+void TextureStore::UploadHalves(Copy& copy, const DecodedPage& page) {
+    if (page.halves.empty()) return;
+    glBindTexture(GL_TEXTURE_2D, copy.name);
+    for (int level = 1; const Image& half : page.halves) {
+        glTexImage2D(GL_TEXTURE_2D, level++, GL_RGBA8, half.width, half.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                     half.pixels.data());
+    }
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, int(page.halves.size()));
+    copy.hasHalves = copy.halvesAreCurrent = true;
+}
+
 // Software GL makes halves by drawing, with a shader that it builds first; halving here is quicker, even when a page
 // must be read again for it. What changes later, and large pages, which would be in memory twice meanwhile, are halved
 // by the GL.
@@ -209,13 +256,15 @@ bool TextureStore::Evict() {
     while (bytes > kBudgetBytes) {
         const auto oldest = std::ranges::min_element(_copies, {}, [](auto& entry) {
             const Copy& copy = entry.second;
-            const bool isKept = copy.lastFrame == 0 && Time::Frame() < copy.keptUntilStep;
-            return isKept ? std::numeric_limits<std::int64_t>::max() : copy.lastFrame;
+            return copy.IsKept() ? std::numeric_limits<std::int64_t>::max() : copy.lastFrame;
         });
         if (std::abs(Time::Frame() - oldest->second.lastStep) < kGraceSteps) break;
         bytes -= oldest->second.Bytes();
         hasEvicted |= oldest->second.name != 0;
-        if (oldest->second.source) World::Get<PageDecoder>().SetUploaded(*oldest->second.source, false);
+        if (oldest->second.source) {
+            World::Get<PageDecoder>().SetUploaded(*oldest->second.source, false);
+            if (oldest->second.awaitsHalves) World::Get<PageDecoder>().Forget(*oldest->second.source);
+        }
         _copies.erase(oldest);
     }
     return hasEvicted;
@@ -223,7 +272,12 @@ bool TextureStore::Evict() {
 
 void TextureStore::Bind(const Texture& texture, bool shrunk) {
     Copy& copy = _copies.at(&texture);
-    if (shrunk && !copy.hasHalves && texture.Width() * texture.Height() <= kHalvedHereMaxPixels) AddHalves(copy);
+    if (shrunk && !copy.hasHalves && !texture.FileName().empty() && !_whole) {
+        AskForHalves(copy);
+        shrunk = false;
+    } else if (shrunk && !copy.hasHalves && texture.Width() * texture.Height() <= kHalvedHereMaxPixels) {
+        AddHalves(copy);
+    }
     glBindTexture(GL_TEXTURE_2D, copy.name);
     if (shrunk && !copy.halvesAreCurrent) {
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, kHalvings);

@@ -30,7 +30,9 @@ public:
     void Prepare(float screenPixels, bool whole);
     // Whether the texture can be drawn this frame.
     bool IsReady(const Texture& texture) const;
-    // On the active unit. Halved copies are made only for textures that are drawn shrunk.
+    // On the active unit. Halved copies are made only for textures that are drawn shrunk. A page of the game's data
+    // that has none yet is drawn from its whole copy for the frame or two that a worker takes to halve it, unless the
+    // frame waits for every page.
     void Bind(const Texture& texture, bool shrunk);
 
 private:
@@ -44,8 +46,13 @@ private:
         bool hasHalves = false;
         bool halvesAreCurrent = false;
         bool usesHalves = false;
+        // Drawn shrunk before it had halves: a worker makes them.
+        bool awaitsHalves = false;
 
         size_t Bytes() const;
+        // Still waiting for the part of the scene that it was uploaded for. Once its while is over it is a copy like
+        // any other, the first to go, and leaves the next expected pages their room.
+        bool IsKept() const;
     };
 
     struct Missing {
@@ -60,11 +67,17 @@ private:
     static void Upload(Copy& copy, bool withHalves);
     static void Upload(Copy& copy, const DecodedPage& page);
     void AddHalves(Copy& copy);
+    static void AskForHalves(Copy& copy);
+    // Those that a worker has made since, some MiB a frame.
+    void AddDecodedHalves();
+    static void UploadHalves(Copy& copy, const DecodedPage& page);
 
     std::map<const Texture*, Copy> _copies;
     // Of the frame between Keep and Prepare: whether each is drawn shrunk, and the screen pixels it covers.
     std::vector<Missing> _missing;
     std::int64_t _frame = 0;
+    // Whether this frame waits for every page.
+    bool _whole = false;
 };
 
 }  // namespace Engine

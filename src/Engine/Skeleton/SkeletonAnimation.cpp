@@ -3,6 +3,7 @@
 #include "Engine/Content/Fields.h"
 #include "Engine/Graphics/Batcher.h"
 #include "Engine/Graphics/DrawList.h"
+#include "Engine/Graphics/PageDecoder.h"
 #include "Engine/Graphics/Roster.h"
 #include "Engine/Skeleton/Track.h"
 
@@ -362,6 +363,15 @@ Rect SkeletonAnimation::LocalBounds() const {
 void SkeletonAnimation::Await(Batcher& batcher) const {
     if (State* state = Posed()) {
         state->ForEachPicture([&](const Sprite& sprite, const Affine&, int) { batcher.Await(sprite.texture.get()); });
+    }
+}
+
+void SkeletonAnimation::ExpectPages(PageDecoder& decoder, bool shrunk) const {
+    State* state = Ready();
+    if (!state) return;
+    if (!state->pictures) state->pictures = state->data->GetPictures(state->skin);
+    for (const Asset<Sprite>& sprite : *state->pictures) {
+        if (sprite && sprite->texture) decoder.Expect(*sprite->texture, shrunk);
     }
 }
 

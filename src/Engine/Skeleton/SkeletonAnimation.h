@@ -86,6 +86,8 @@ public:
     void DrawPose(DrawList& list, const Affine& toWorld, Color tint) const;
     // A rig's skin is a page that no scene names, so a balloon that waits at no size tells its pages.
     void Await(Batcher& batcher) const override;
+    // Every picture of its skin, whichever the pose shows.
+    void ExpectPages(PageDecoder& decoder, bool shrunk) const override;
 
     // Moves the tracks on, as the engine does each step.
     void Advance(float seconds);

@@ -257,6 +257,10 @@ void SetSprite(Ref<UiImage> img, const Asset<Atlas>& atlas, std::string_view nam
     if (img) img->sprite = Require(atlas, name);
 }
 
+void ExpectSprite(const Asset<Atlas>& atlas, std::string_view name, bool shrunk) {
+    ExpectPageOf(*Require(atlas, name), shrunk);
+}
+
 void InitializeSkeletonAnimation(Ref<SkeletonAnimation> skelAnim, const std::string& skinName) {
     if (skelAnim) skelAnim->Initialize(skinName);
 }

@@ -70,6 +70,8 @@ void SetActive(ObjectRef object, bool active);
 void SetSprite(ObjectRef obj, const Asset<Atlas>& atlas, std::string_view name);
 void SetSprite(Ref<SpriteRenderer> ren, const Asset<Atlas>& atlas, std::string_view name);
 void SetSprite(Ref<UiImage> img, const Asset<Atlas>& atlas, std::string_view name);
+// The sprite's page is decoded and uploaded meanwhile, for a picture that is soon to be set and shown.
+void ExpectSprite(const Asset<Atlas>& atlas, std::string_view name, bool shrunk = false);
 void InitializeSkeletonAnimation(Ref<SkeletonAnimation> skelAnim, const std::string& skinName);
 
 }  // namespace UISetter

@@ -65,6 +65,27 @@ TEST_F(AtlasTest, ReportsWhatIsMissingOrDamagedOnceAndCarriesOn) {
     EXPECT_THAT(TakeErrors(), testing::ElementsAre("sheet.0.png is damaged"));
 }
 
+TEST_F(AtlasTest, AtlasesThatNameOnePageShareItsTexture) {
+    std::ofstream(folder.Path() / "rig.atlas.json") << R"({
+        "pages": [{"file": "sheet.0.png", "width": 64, "height": 64}],
+        "sprites": {"arm": {"page": 0, "rect": [0, 0, 10, 20], "pivot": [5, 10], "density": 1}}})";
+    std::ofstream(folder.Path() / "odd.atlas.json") << R"({
+        "pages": [{"file": "sheet.0.png", "width": 32, "height": 32}],
+        "sprites": {"arm": {"page": 0, "rect": [0, 0, 10, 20], "pivot": [5, 10], "density": 1}}})";
+    Asset<Atlas> sheet = LoadAsset<Atlas>("sheet");
+    Asset<Atlas> rig = LoadAsset<Atlas>("rig");
+    EXPECT_EQ(rig->Get("arm")->texture, sheet->Get("flag")->texture);
+    // A page said to be of another size is not taken for it.
+    EXPECT_NE(LoadAsset<Atlas>("odd")->Get("arm")->texture, sheet->Get("flag")->texture);
+
+    // It lasts while any atlas holds it, and no longer.
+    const std::weak_ptr<const Texture> shared = sheet->Get("flag")->texture;
+    sheet.reset();
+    EXPECT_EQ(Atlas::Load("sheet")->Get("flag")->texture, shared.lock());
+    rig.reset();
+    EXPECT_TRUE(shared.expired());
+}
+
 TEST_F(AtlasTest, DecodesOnlyWholePicturesWithinTheLimit) {
     const std::string png = Content::ReadBytes("sheet.0.png");
     EXPECT_TRUE(Texture::Decode(png, 64));

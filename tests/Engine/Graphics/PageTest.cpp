@@ -5,6 +5,7 @@
 #include "Engine/Graphics/Atlas.h"
 #include "Engine/Graphics/PageDecoder.h"
 #include "Engine/Graphics/PageReader.h"
+#include "Engine/Graphics/SpriteRenderer.h"
 #include "Engine/Storage/TemporaryFolder.h"
 #include "Support/PictureTest.h"
 
@@ -134,6 +135,43 @@ TEST_F(PageDecoderTest, APageDecodedAheadIsThePageReadDirectlyPremultipliedAndHa
     EXPECT_EQ(decoded.halves[0].pixels, direct.Halved().pixels);
     EXPECT_EQ(decoded.halves[2].width, 37);
     EXPECT_EQ(Decoder().HeldBytes(), 0u);
+}
+
+TEST_F(PageDecoderTest, APageUploadedWholeIsHalvedByAWorkerOnceItShrinksAndShowsMeanwhile) {
+    OpenObjects(R"(
+- {name: camera, Camera: }
+- {name: picture, SpriteRenderer: {sprite: "big#all"}})");
+    Look();
+    const Texture& page = *Named<SpriteRenderer>("picture").sprite->texture;
+    EXPECT_FALSE(Decoder().IsDecoded(page));
+
+    Named("picture").SetLocalScale(0.2f);
+    Glance();
+    EXPECT_THAT(PixelAt({0, 0}), testing::Ne(Pixel{255, 255, 255, 255}));
+    // Decoded again off the painter's thread; only the halves wait, and they are taken at the next frame.
+    ASSERT_TRUE(StepAWhileUntil([&] { return Decoder().IsDecoded(page); }));
+    EXPECT_EQ(Decoder().HeldBytes(), 300u * 200 * sizeof(Pixel) / 3);
+    Glance();
+    EXPECT_FALSE(Decoder().IsDecoded(page));
+    EXPECT_EQ(Decoder().HeldBytes(), 0u);
+    const Pixel late = PixelAt({0, 0});
+    Look();
+    EXPECT_EQ(PixelAt({0, 0}), late);
+}
+
+TEST_F(PageDecoderTest, AnUploadedPageExpectedAgainIsToldToThePainterWithWhetherItWillShrink) {
+    OpenObjects(R"(
+- {name: camera, Camera: }
+- {name: picture, SpriteRenderer: {sprite: "big#all"}})");
+    Look();
+    const Texture& page = *Named<SpriteRenderer>("picture").sprite->texture;
+    ExpectPagesBelow(Named("picture"), true);
+    EXPECT_FALSE(Decoder().IsDecoded(page));
+    const std::vector<PageDecoder::Again> again = Decoder().TakeExpectedAgain();
+    ASSERT_EQ(again.size(), 1u);
+    EXPECT_EQ(again[0].page.Get(), &page);
+    EXPECT_TRUE(again[0].withHalves);
+    EXPECT_THAT(Decoder().TakeExpectedAgain(), testing::IsEmpty());
 }
 
 TEST_F(PageDecoderTest, NothingIsDecodedAheadBeyondTheCeilingYetAFrameStillGetsItsPage) {

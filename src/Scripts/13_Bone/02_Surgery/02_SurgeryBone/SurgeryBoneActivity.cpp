@@ -36,6 +36,7 @@ Routine SurgeryBoneActivity::CSetAnimalMaskAnimFlow() {
     PlaySound(ForPatient("bone_3_{0}_relax"));
     _track = surgeryAnimal->PlayThenLoop(Pose(_close), Pose(_idle02));
     co_await _track;
+    boneXray->ExpectPictures();
     co_await Seconds(1);
     oxygenMask->ShrinkLineThickness(0.7f, 0.5f);
     ZoomTo(zoomObject, kWholeTable, 0.5f);
@@ -46,6 +47,7 @@ Routine SurgeryBoneActivity::CSetAnimalMaskAnimFlow() {
 }
 
 Routine SurgeryBoneActivity::CStartBoneMatch() {
+    ExpectPagesBelow(boneMatchPopup->Object(), true);
     co_await Seconds(2);
     PlaySound("narr_vet_61");
     co_await boneMatchPopup->PopUp();
@@ -57,6 +59,10 @@ Routine SurgeryBoneActivity::CEndMatchBones() {
     co_await boneMatchPopup->PopOut();
     const Action startBandage{bandageController, &_03_Bandage::BandageController::StartBandage};
     boneXray->EndXray({this, [this, startBandage] { bandagePopup->PopUp(startBandage); }});
+    // The X-ray shows the set bone for a while, then leaves: the close-up opens from nothing.
+    co_await Seconds(_02_MatchBone::BoneXray::kSetBoneSeconds);
+    ExpectPagesBelow(bandagePopup->Object(), true);
+    bandageController->ExpectPictures();
 }
 
 Routine SurgeryBoneActivity::CEndBandage() {

@@ -16,6 +16,8 @@ void BoneXray::Describe(Fields<BoneXray>& fields) {
 void BoneXray::OnFirstFrame() {
     XrayBase::OnFirstFrame();
     xrayOnAction.Add(this, &BoneXray::SetAnimalBone);
+    // The screen lights up a moment after the first touch, and shows the patient's bones.
+    firstXrayTouchAction = {this, [this] { ExpectPagesBelow(*animalBoneBundles.at(BreedIndex())); }};
     movableBoundary->size = 2.0f * RealSize() - Vec2(0.5f, 0);
     movableBoundary->offset = {};
     InputManager::Instance().MovableBoundary = movableBoundary;
@@ -25,6 +27,8 @@ void BoneXray::SetAnimalBone() {
     _currBoneBundle = animalBoneBundles.at(BreedIndex());
     _currBoneBundle->SetActive(true);
 }
+
+void BoneXray::ExpectPictures() const { ExpectPagesBelow(Object()); }
 
 void BoneXray::OnContactBegin(Collider& other) {
     if (!handleUserInput || !handleUserInput->IsClicked || !other.GetComponent<FindMatchPoint>()) return;
@@ -51,7 +55,7 @@ Routine BoneXray::CEndXray(Action endCallback) {
     SpawnParticle(kBoneSet, handleCollider->Position());
     _currBoneBundle->Child(0).SetActive(false);
     _currBoneBundle->Child(1).SetActive(true);
-    co_await Seconds(2);
+    co_await Seconds(kSetBoneSeconds);
     _currBoneBundle->SetActive(false);
     ExitXray(endCallback, "bone_5_xray_display_off", "bone_5_xray_disappear");
 }

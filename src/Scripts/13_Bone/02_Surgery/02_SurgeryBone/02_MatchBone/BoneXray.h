@@ -13,6 +13,10 @@ public:
     void OnContactBegin(Collider& other) override;
 
     void SetAnimalBone();
+    // Before it comes in: the arm and its screen.
+    void ExpectPictures() const;
+    // How long it shows the mended bone before it leaves.
+    static constexpr float kSetBoneSeconds = 2;
     // Shows the mended bone, then leaves.
     void EndXray(Action endCallback) { StartRoutine(CEndXray(std::move(endCallback))); }
 

@@ -12,12 +12,21 @@ void BandageController::Describe(Fields<BandageController>& fields) {
     SCENE_METHODS(StartBandage);
 }
 
+std::string BandageController::StripName(int index) {
+    return ForPatient("surgery_n_bandage_line_{0}_") + std::to_string(index);
+}
+
 void BandageController::OnFirstFrame() {
-    UISetter::SetSprite(animalFoot, MasterScene::Current()->GetSpriteAtlas(), ForPatient("surgery_l_foot_{0}_{1}"));
+    UISetter::SetSprite(animalFoot, MasterScene::Current()->GetSpriteAtlas(), ForPatient(kFootName));
     for (int i = 0; i < bandageLineBundle->ChildCount(); ++i) {
-        bandageLineBundle->Child(i).GetComponent<MaskingBand>()->InitBand(ForPatient("surgery_n_bandage_line_{0}_") +
-                                                                          std::to_string(i));
+        bandageLineBundle->Child(i).GetComponent<MaskingBand>()->InitBand(StripName(i));
     }
+}
+
+void BandageController::ExpectPictures() const {
+    const Asset<Atlas>& atlas = MasterScene::Current()->GetSpriteAtlas();
+    UISetter::ExpectSprite(atlas, ForPatient(kFootName), true);
+    for (int i = 0; i < bandageLineBundle->ChildCount(); ++i) UISetter::ExpectSprite(atlas, StripName(i), true);
 }
 
 Routine BandageController::CStartBandage() {

@@ -13,6 +13,8 @@ public:
     void OnFirstFrame() override;
 
     void StartBandage() { StartRoutine(CStartBandage()); }
+    // Before the close-up opens: the patient's leg and strips, which it is given as it first shows.
+    void ExpectPictures() const;
     // Hands the roll its next strip, at once or after a bounce.
     void SetMaskParent(bool scaleEvent);
     void ChangeRollMask();
@@ -24,6 +26,8 @@ public:
     Ref<RollBand> rollBand;
 
 private:
+    static constexpr std::string_view kFootName = "surgery_l_foot_{0}_{1}";
+    static std::string StripName(int index);
     Routine CStartBandage();
 
     int _currIndex = 0;
