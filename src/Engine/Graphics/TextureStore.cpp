@@ -24,6 +24,9 @@ constexpr int kHalvedHereMaxPixels = 1 << 20;
 constexpr float kLateShare = 1.0f / 16;
 // Pages that could be late and are decoded are uploaded a few at a time, up to about this much a frame.
 constexpr size_t kLateBytesAFrame = 8 << 20;
+// Of the pages of a scene on its way, and of halves that a worker has made, about this much a frame: a large page
+// arrives over a few frames.
+constexpr size_t kAheadBytesAFrame = 4 << 20;
 // Further halving would mix neighbouring sprites.
 constexpr int kHalvings = PageDecoder::kHalvings;
 
@@ -59,7 +62,7 @@ bool TextureStore::Forget() {
 
 bool TextureStore::IsReady(const Texture& texture) const {
     const auto found = _copies.find(&texture);
-    return found != _copies.end() && found->second.name;
+    return found != _copies.end() && found->second.name && !found->second.arriving;
 }
 
 bool TextureStore::Keep(std::span<const Use> uses) {
@@ -80,7 +83,7 @@ bool TextureStore::Keep(std::span<const Use> uses) {
         copy.source = texture;
         copy.lastStep = Time::Frame();
         const PixelRect changed = texture->TakeChanges();
-        if (!copy.name) {
+        if (!copy.name || copy.arriving) {
             missing.push_back({&copy, shrunk, pixels});
         } else if (!changed.IsEmpty()) {
             glBindTexture(GL_TEXTURE_2D, copy.name);
@@ -96,7 +99,7 @@ void TextureStore::Prepare(float screenPixels, bool whole) {
     PageDecoder& decoder = World::Get<PageDecoder>();
     _whole = whole;
     decoder.SetCopies(UploadedBytes());
-    AddDecodedHalves();
+    size_t aheadBytes = AddDecodedHalves();
     for (const auto& [copy, shrunk, pixels] : missing) {
         if (!copy->source->FileName().empty()) decoder.Want(*copy->source, shrunk);
     }
@@ -105,14 +108,15 @@ void TextureStore::Prepare(float screenPixels, bool whole) {
         const Texture& texture = *page.copy->source;
         if (whole || texture.FileName().empty() || page.pixels >= screenPixels * kLateShare) return false;
         const size_t bytes = page.copy->Bytes();
-        if (!decoder.IsDecoded(texture) || (lateBytes > 0 && lateBytes + bytes > kLateBytesAFrame)) return true;
+        const bool isReady = page.copy->arriving || decoder.IsDecoded(texture);
+        if (!isReady || (lateBytes > 0 && lateBytes + bytes > kLateBytesAFrame)) return true;
         lateBytes += bytes;
         return false;
     });
     // Each as soon as it is ready, so that few decoded pages wait at once.
     while (!missing.empty()) {
         auto ready = std::ranges::find_if(missing, [&](const auto& use) {
-            return use.copy->source->FileName().empty() || decoder.IsDecoded(*use.copy->source);
+            return use.copy->arriving || use.copy->source->FileName().empty() || decoder.IsDecoded(*use.copy->source);
         });
         if (ready == missing.end()) ready = missing.begin();
         Upload(*ready->copy, ready->shrunk);
@@ -129,7 +133,10 @@ void TextureStore::Prepare(float screenPixels, bool whole) {
         copy.keptUntilStep = Time::Frame() + PageDecoder::kKeepSteps;
         if (withHalves && !copy.hasHalves && !texture->FileName().empty()) AskForHalves(copy);
     }
-    // One page a frame of a scene on its way, which its first frame then need not upload.
+    // A few MiB a frame of the pages of a scene on its way, which its first frame then need not upload.
+    for (auto& [texture, copy] : _copies) {
+        if (copy.arriving && aheadBytes < kAheadBytesAFrame) aheadBytes += Arrive(copy, kAheadBytesAFrame - aheadBytes);
+    }
     size_t bytes = 0;
     size_t expectedBytes = 0;
     for (const auto& [texture, copy] : _copies) {
@@ -140,14 +147,18 @@ void TextureStore::Prepare(float screenPixels, bool whole) {
     const size_t expectedLimit =
         std::clamp(kExpectedCeilingBytes - std::min(bytes - expectedBytes, kExpectedCeilingBytes), kLeastExpectedBytes,
                    PageDecoder::kExpectedBytes);
-    if (expectedBytes < expectedLimit) {
+    if (expectedBytes < expectedLimit && aheadBytes < kAheadBytesAFrame) {
         if (auto expected = decoder.TakeExpected()) {
             Copy& copy = _copies[expected->first];
             if (!copy.name) {
                 copy.source = expected->first;
                 copy.lastStep = Time::Frame();
                 copy.keptUntilStep = Time::Frame() + PageDecoder::kKeepSteps;
-                Upload(copy, expected->second);
+                const DecodedPage& page = *(copy.arriving = std::make_unique<DecodedPage>(std::move(expected->second)));
+                copy.name = Gl::MakeTexture(page.pixels.width, page.pixels.height, GL_RGBA, int(page.halves.size()));
+                copy.arrivedRows = 0;
+                decoder.SetUploaded(*copy.source, true);
+                Arrive(copy, kAheadBytesAFrame - aheadBytes);
                 bytes += copy.Bytes();
                 expectedBytes += copy.Bytes();
             }
@@ -160,6 +171,10 @@ void TextureStore::Prepare(float screenPixels, bool whole) {
 }
 
 void TextureStore::Upload(Copy& copy, bool withHalves) {
+    if (copy.arriving) {
+        Arrive(copy, std::numeric_limits<size_t>::max());
+        return;
+    }
     const Texture& texture = *copy.source;
     if (texture.FileName().empty()) {
         copy.name = Gl::MakeTexture(texture.Width(), texture.Height());
@@ -188,15 +203,36 @@ void TextureStore::Upload(Copy& copy, const DecodedPage& page) {
     World::Get<PageDecoder>().SetUploaded(*copy.source, true);
 }
 
+size_t TextureStore::Arrive(Copy& copy, size_t bytes) {
+    const DecodedPage& page = *copy.arriving;
+    const Image& pixels = page.pixels;
+    const size_t rowBytes = sizeof(Pixel) * pixels.width;
+    const int rows = int(std::clamp<size_t>(bytes / rowBytes, 1, pixels.height - copy.arrivedRows));
+    glBindTexture(GL_TEXTURE_2D, copy.name);
+    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, copy.arrivedRows, pixels.width, rows, GL_RGBA, GL_UNSIGNED_BYTE,
+                    pixels.pixels.data() + size_t(copy.arrivedRows) * pixels.width);
+    copy.arrivedRows += rows;
+    size_t uploaded = rows * rowBytes;
+    if (copy.arrivedRows < pixels.height) return uploaded;
+    for (int level = 1; const Image& half : page.halves) {
+        glTexImage2D(GL_TEXTURE_2D, level++, GL_RGBA8, half.width, half.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                     half.pixels.data());
+        uploaded += sizeof(Pixel) * half.width * half.height;
+    }
+    copy.hasHalves = copy.halvesAreCurrent = copy.usesHalves = !page.halves.empty();
+    copy.arriving.reset();
+    return uploaded;
+}
+
 void TextureStore::AskForHalves(Copy& copy) {
     if (!std::exchange(copy.awaitsHalves, true)) World::Get<PageDecoder>().WantHalves(*copy.source);
 }
 
-void TextureStore::AddDecodedHalves() {
+size_t TextureStore::AddDecodedHalves() {
     PageDecoder& decoder = World::Get<PageDecoder>();
     size_t bytes = 0;
     for (auto& [texture, copy] : _copies) {
-        if (bytes >= kLateBytesAFrame) break;
+        if (bytes >= kAheadBytesAFrame) break;
         if (!copy.awaitsHalves || !copy.source || !decoder.IsDecoded(*texture)) continue;
         copy.awaitsHalves = false;
         try {
@@ -207,6 +243,7 @@ void TextureStore::AddDecodedHalves() {
         }
         decoder.SetCopies(UploadedBytes());
     }
+    return bytes;
 }
 
 void TextureStore::UploadHalves(Copy& copy, const DecodedPage& page) {
@@ -244,7 +281,8 @@ void TextureStore::AddHalves(Copy& copy) {
 size_t TextureStore::UploadedBytes() const {
     size_t bytes = 0;
     for (const auto& [texture, copy] : _copies) {
-        if (copy.name) bytes += copy.Bytes();
+        // An arriving page is in memory twice.
+        if (copy.name) bytes += copy.arriving ? 2 * copy.Bytes() : copy.Bytes();
     }
     return bytes;
 }

@@ -48,6 +48,9 @@ private:
         bool usesHalves = false;
         // Drawn shrunk before it had halves: a worker makes them.
         bool awaitsHalves = false;
+        // A page of a scene on its way, uploaded some rows a frame; it is not drawn until all have arrived.
+        std::unique_ptr<DecodedPage> arriving;
+        int arrivedRows = 0;
 
         size_t Bytes() const;
         // Still waiting for the part of the scene that it was uploaded for. Once its while is over it is a copy like
@@ -65,11 +68,13 @@ private:
     bool Evict();
     size_t UploadedBytes() const;
     static void Upload(Copy& copy, bool withHalves);
+    // Uploads about that much more of an arriving page, its halves with its last rows; gives what it uploaded.
+    static size_t Arrive(Copy& copy, size_t bytes);
     static void Upload(Copy& copy, const DecodedPage& page);
     void AddHalves(Copy& copy);
     static void AskForHalves(Copy& copy);
-    // Those that a worker has made since, some MiB a frame.
-    void AddDecodedHalves();
+    // Those that a worker has made since, some MiB a frame; gives how much it uploaded.
+    size_t AddDecodedHalves();
     static void UploadHalves(Copy& copy, const DecodedPage& page);
 
     std::map<const Texture*, Copy> _copies;
