@@ -84,6 +84,15 @@ void PageDecoder::Expect(const Texture& page, bool withHalves) {
     _changed.notify_one();
 }
 
+void PageDecoder::LetGo(const Texture& page) {
+    if (const auto found = _uploaded.find(&page); found != _uploaded.end() && found->second) _letGo.emplace_back(page);
+}
+
+void PageDecoder::ExpectSoon(const Texture& page, bool withHalves) {
+    _soonUntilStep = Time::Frame() + kKeepSteps;
+    Expect(page, withHalves);
+}
+
 std::vector<PageDecoder::Again> PageDecoder::TakeExpectedAgain() { return std::exchange(_expectedAgain, {}); }
 
 void PageDecoder::Want(const Texture& page, bool withHalves) {

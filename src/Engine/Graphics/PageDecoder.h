@@ -51,6 +51,14 @@ public:
     // The page is soon to be shown, since its scene is on its way: it is decoded before those that only may be, with
     // its halves when it will be shown shrunk. A page that the painter has uploaded is told to it again.
     void Expect(const Texture& page, bool withHalves = false);
+    // The same for a part of the scene on show that is soon to be shown, such as a department's next room behind a
+    // fade: while there are such, those of the part going out are still uploaded, and the painter leaves more room.
+    void ExpectSoon(const Texture& page, bool withHalves = false);
+    bool ExpectsSoon() const { return Time::Frame() < _soonUntilStep; }
+    // A part of the scene has been switched off behind a cover: the painter lets its uploaded pages go first, unless
+    // a part soon to be shown expects them.
+    void LetGo(const Texture& page);
+    std::vector<Ref<const Texture>> TakeLetGo() { return std::exchange(_letGo, {}); }
     // For the painter: the uploaded pages expected since it last asked, which it keeps for their showing.
     struct Again {
         Ref<const Texture> page;
@@ -106,6 +114,8 @@ private:
     std::map<const Texture*, Entry> _entries;
     std::map<const Texture*, Ref<const Texture>> _uploaded;
     std::vector<Again> _expectedAgain;
+    std::int64_t _soonUntilStep = 0;
+    std::vector<Ref<const Texture>> _letGo;
     // All below is shared with the workers, under the lock.
     mutable std::mutex _lock;
     std::condition_variable_any _changed;

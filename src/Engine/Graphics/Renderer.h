@@ -29,6 +29,8 @@ public:
     virtual void Await(Batcher&) const {}
     // Before a part of the scene is shown, switched off or not: the pages that it may show.
     virtual void ExpectPages(PageDecoder&, bool /*shrunk*/) const {}
+    // Once it has been switched off behind a cover, for good or for a while: the pages that it showed.
+    virtual void LetGoOfPages(PageDecoder&) const {}
     // By default, the cameras that see its object's layer. Null stands for the overlay, which is drawn after every
     // camera and whose world coordinates are screen pixels.
     virtual bool IsSeenBy(const Camera* camera) const;

@@ -39,11 +39,23 @@ void SpriteRenderer::Draw(DrawList& list) {
 }
 
 void SpriteRenderer::ExpectPages(PageDecoder& decoder, bool shrunk) const {
-    if (sprite && sprite->texture) decoder.Expect(*sprite->texture, shrunk);
+    if (sprite && sprite->texture) decoder.ExpectSoon(*sprite->texture, shrunk);
+}
+
+void SpriteRenderer::LetGoOfPages(PageDecoder& decoder) const {
+    if (sprite && sprite->texture) decoder.LetGo(*sprite->texture);
+}
+
+void LetGoOfPagesBelow(const GameObject& root) {
+    PageDecoder& decoder = World::Get<PageDecoder>();
+    for (const Ref<Renderer>& renderer : root.GetComponentsInChildren<Renderer>(true)) renderer->LetGoOfPages(decoder);
+    for (const Ref<SpriteMask>& mask : root.GetComponentsInChildren<SpriteMask>(true)) {
+        if (mask->sprite && mask->sprite->texture) decoder.LetGo(*mask->sprite->texture);
+    }
 }
 
 void ExpectPageOf(const Sprite& sprite, bool shrunk) {
-    if (sprite.texture) World::Get<PageDecoder>().Expect(*sprite.texture, shrunk);
+    if (sprite.texture) World::Get<PageDecoder>().ExpectSoon(*sprite.texture, shrunk);
 }
 
 void ExpectPagesBelow(const GameObject& root, bool shrunk) {
@@ -51,7 +63,7 @@ void ExpectPagesBelow(const GameObject& root, bool shrunk) {
     for (const Ref<Renderer>& renderer : root.GetComponentsInChildren<Renderer>(true))
         renderer->ExpectPages(decoder, shrunk);
     for (const Ref<SpriteMask>& mask : root.GetComponentsInChildren<SpriteMask>(true)) {
-        if (mask->sprite && mask->sprite->texture) decoder.Expect(*mask->sprite->texture, shrunk);
+        if (mask->sprite && mask->sprite->texture) decoder.ExpectSoon(*mask->sprite->texture, shrunk);
     }
 }
 

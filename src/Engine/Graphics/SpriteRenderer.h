@@ -14,6 +14,7 @@ public:
     Rect Bounds() const override { return Object().ToWorld() * LocalBounds(); }
     void Draw(DrawList& list) override;
     void ExpectPages(PageDecoder& decoder, bool shrunk) const override;
+    void LetGoOfPages(PageDecoder& decoder) const override;
 
     void SetAlpha(float alpha) { color.a = alpha; }
 
@@ -33,6 +34,8 @@ private:
 // switched off or not: for a part of the scene that is soon to be shown, while something covers the screen or a few
 // seconds before. With `shrunk`, as for a close-up that opens from nothing, their halves too.
 void ExpectPagesBelow(const GameObject& root, bool shrunk = false);
+// Once such a part has been switched off behind a cover: its pages go first, unless another part expects them.
+void LetGoOfPagesBelow(const GameObject& root);
 // The same for one sprite, soon to be given to a renderer.
 void ExpectPageOf(const Sprite& sprite, bool shrunk = false);
 

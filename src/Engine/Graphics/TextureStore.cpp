@@ -16,6 +16,9 @@ constexpr size_t kAheadCeilingBytes = kBudgetBytes;
 // little.
 constexpr size_t kExpectedCeilingBytes = 64 << 20;
 constexpr size_t kLeastExpectedBytes = 8 << 20;
+// Those of a part of the scene on show that is soon to be shown, whose pages the part going out still holds, at least
+// this: enough for a department's next room and what stands in it.
+constexpr size_t kLeastSoonBytes = PageDecoder::kExpectedBytes;
 // A page used within this time stays whatever the budget, so that a blinking sprite is not read again and again.
 constexpr int kGraceSteps = 60;
 constexpr int kHalvedHereMaxPixels = 1 << 20;
@@ -26,7 +29,7 @@ constexpr float kLateShare = 1.0f / 16;
 constexpr size_t kLateBytesAFrame = 8 << 20;
 // Of the pages of a scene on its way, and of halves that a worker has made, about this much a frame: a large page
 // arrives over a few frames.
-constexpr size_t kAheadBytesAFrame = 4 << 20;
+constexpr size_t kAheadBytesAFrame = 6 << 20;
 // Further halving would mix neighbouring sprites.
 constexpr int kHalvings = PageDecoder::kHalvings;
 
@@ -139,14 +142,20 @@ void TextureStore::Prepare(float screenPixels, bool whole) {
     }
     size_t bytes = 0;
     size_t expectedBytes = 0;
+    size_t shownBytes = 0;
     for (const auto& [texture, copy] : _copies) {
         bytes += copy.Bytes();
-        if (copy.IsKept()) expectedBytes += copy.Bytes();
+        if (copy.IsKept()) {
+            expectedBytes += copy.Bytes();
+        } else if (std::abs(Time::Frame() - copy.lastStep) < kGraceSteps) {
+            shownBytes += copy.Bytes();
+        }
     }
-    // What the other copies leave of the ceiling, within limits.
+    // What the copies on show leave of the ceiling, within limits. Those of a part of the scene that a cover has
+    // switched off soon stop counting, and go as the budget needs.
     const size_t expectedLimit =
-        std::clamp(kExpectedCeilingBytes - std::min(bytes - expectedBytes, kExpectedCeilingBytes), kLeastExpectedBytes,
-                   PageDecoder::kExpectedBytes);
+        std::clamp(kExpectedCeilingBytes - std::min(shownBytes, kExpectedCeilingBytes),
+                   decoder.ExpectsSoon() ? kLeastSoonBytes : kLeastExpectedBytes, PageDecoder::kExpectedBytes);
     if (expectedBytes < expectedLimit && aheadBytes < kAheadBytesAFrame) {
         if (auto expected = decoder.TakeExpected()) {
             Copy& copy = _copies[expected->first];
@@ -288,6 +297,13 @@ size_t TextureStore::UploadedBytes() const {
 }
 
 bool TextureStore::Evict() {
+    for (const Ref<const Texture>& texture : World::Get<PageDecoder>().TakeLetGo()) {
+        const auto found = texture ? _copies.find(texture.Get()) : _copies.end();
+        if (found == _copies.end() || found->second.lastFrame == _frame || found->second.IsKept()) continue;
+        // First in line, past its grace.
+        found->second.lastFrame = found->second.keptUntilStep = 0;
+        found->second.lastStep = std::numeric_limits<std::int64_t>::min() / 2;
+    }
     size_t bytes = 0;
     for (const auto& [texture, copy] : _copies) bytes += copy.Bytes();
     bool hasEvicted = false;

@@ -371,7 +371,14 @@ void SkeletonAnimation::ExpectPages(PageDecoder& decoder, bool shrunk) const {
     if (!state) return;
     if (!state->pictures) state->pictures = state->data->GetPictures(state->skin);
     for (const Asset<Sprite>& sprite : *state->pictures) {
-        if (sprite && sprite->texture) decoder.Expect(*sprite->texture, shrunk);
+        if (sprite && sprite->texture) decoder.ExpectSoon(*sprite->texture, shrunk);
+    }
+}
+
+void SkeletonAnimation::LetGoOfPages(PageDecoder& decoder) const {
+    if (!_state || !_state->pictures) return;
+    for (const Asset<Sprite>& sprite : *_state->pictures) {
+        if (sprite && sprite->texture) decoder.LetGo(*sprite->texture);
     }
 }
 

@@ -88,6 +88,7 @@ public:
     void Await(Batcher& batcher) const override;
     // Every picture of its skin, whichever the pose shows.
     void ExpectPages(PageDecoder& decoder, bool shrunk) const override;
+    void LetGoOfPages(PageDecoder& decoder) const override;
 
     // Moves the tracks on, as the engine does each step.
     void Advance(float seconds);

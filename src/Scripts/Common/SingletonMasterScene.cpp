@@ -61,6 +61,7 @@ void MasterScene::MoveToActivityScene(int index, Action fadeEnd, bool) {
 
     UISetter::FadeInWithWhite({this, [this, fadeEnd] {
                                    UISetter::SetActive(_prevActivity, false);
+                                   if (_prevActivity != _currActivity) LetGoOfPagesBelow(_prevActivity->Object());
                                    SoundManager::Instance().StopAllEffect();
                                    ResetToCamPosition();
                                    _currActivity->SetActive(true);

@@ -21,6 +21,8 @@ void SurgeryLightActivity::OnCreate() {
 void SurgeryLightActivity::Dress() { GameData::Instance().InitializeSurgeryAnimalSkeletonAnimation(surgeryAnimal); }
 
 Routine SurgeryLightActivity::COpening() {
+    // Pomu comes in a second after the room shows.
+    ExpectPagesBelow(surgeryPomu->Object());
     PlaySound(paceSoundKey);
     Dress();
     surgeryAnimal->Loop(gameKind.empty() ? _idle01 : fmt::format(_gameAnimNameBase, gameKind, _idle01));
