@@ -6,16 +6,31 @@
 namespace Engine {
 namespace {
 
-// Sprites of one page tend to be read in a run, so the page last decoded stays until the frame ends.
-struct LastPage : System {
+// Sprites of one page tend to be read in a run, often taking turns with a brush or a mask from another, so the two
+// pages last decoded stay until the frame ends.
+struct LastPages : System {
     void Step(Phase phase) override {
         if (phase != Phase::Destruction) return;
-        texture = nullptr;
-        image = {};
+        pages = {};
     }
 
-    Ref<const Texture> texture;
-    Image image;
+    const Image& Of(const Texture& texture) {
+        if (pages[0].texture.Get() != &texture) {
+            std::swap(pages[0], pages[1]);
+            if (pages[0].texture.Get() != &texture) {
+                const std::string& name = texture.FileName();
+                pages[0] = {Ref<const Texture>(texture),
+                            ReadPage(Content::Locate(name).value_or(""), name, texture.Width(), texture.Height())};
+            }
+        }
+        return pages[0].image;
+    }
+
+    struct Page {
+        Ref<const Texture> texture;
+        Image image;
+    };
+    std::array<Page, 2> pages;
 };
 
 }  // namespace
@@ -32,12 +47,7 @@ Asset<Texture> Texture::Decode(std::string_view bytes, int maxSide) {
 
 Image Texture::Read(PixelRect block) const {
     if (_fileName.empty()) return _image.Cropped(block);
-    LastPage& page = World::Get<LastPage>();
-    if (page.texture != this) {
-        page.image = ReadPage(Content::Locate(_fileName).value_or(""), _fileName, _width, _height);
-        page.texture = this;
-    }
-    return page.image.Cropped(block);
+    return World::Get<LastPages>().Of(*this).Cropped(block);
 }
 
 }  // namespace Engine

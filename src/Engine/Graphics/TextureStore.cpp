@@ -26,7 +26,7 @@ constexpr int kHalvedHereMaxPixels = 1 << 20;
 // for its decoding: a close-up as it starts to open, a hand that comes to point.
 constexpr float kLateShare = 1.0f / 16;
 // Pages that could be late and are decoded are uploaded a few at a time, up to about this much a frame.
-constexpr size_t kLateBytesAFrame = 8 << 20;
+constexpr size_t kLateBytesAFrame = 6 << 20;
 // Of the pages of a scene on its way, and of halves that a worker has made, about this much a frame: a large page
 // arrives over a few frames.
 constexpr size_t kAheadBytesAFrame = 6 << 20;
