@@ -126,7 +126,16 @@ void PageDecoder::Forget(const Texture& page) {
     _entries.erase(found);
 }
 
-DecodedPage PageDecoder::Take(const Texture& page, bool withHalves) {
+DecodedPage PageDecoder::Take(const Texture& page, bool withHalves, bool halvesOnly) {
+    // What keeps only the halves cannot give the whole page: that is read afresh.
+    if (const auto found = _entries.find(&page); !halvesOnly && found != _entries.end()) {
+        bool isHalvesOnly = false;
+        {
+            const std::scoped_lock lock(_lock);
+            isHalvesOnly = found->second.job->halvesOnly;
+        }
+        if (isHalvesOnly) Forget(page);
+    }
     Want(page, withHalves);
     const auto found = _entries.find(&page);
     const std::shared_ptr<Job> job = found->second.job;
@@ -158,7 +167,10 @@ std::optional<std::pair<const Texture*, DecodedPage>> PageDecoder::TakeExpected(
     const std::scoped_lock lock(_lock);
     for (auto next = _entries.begin(); next != _entries.end(); ++next) {
         Job& job = *next->second.job;
-        if (!next->second.texture || !job.isExpected || job.state != Job::State::Done || !job.error.empty()) continue;
+        if (!next->second.texture || !job.isExpected || job.halvesOnly || job.state != Job::State::Done ||
+            !job.error.empty()) {
+            continue;
+        }
         std::pair<const Texture*, DecodedPage> taken{next->first, std::move(job.page)};
         Drop(job);
         _takenBytes += 2 * job.bytes;
@@ -289,7 +301,10 @@ std::shared_ptr<PageDecoder::Job> PageDecoder::NextJob(const Job* first) {
     auto next = std::ranges::find_if(_queue, [&](const auto& job) { return job.get() == first; });
     if (next == _queue.end()) {
         next = std::ranges::find_if(
-            _queue, [&](const auto& job) { return job->isWanted && fits(*job, Lane::Wanted, kAtOnceBytes); });
+            // Not halves that a frame waiting for a page of its own can go without.
+            _queue, [&](const auto& job) {
+                return job->isWanted && !(first && job->halvesOnly) && fits(*job, Lane::Wanted, kAtOnceBytes);
+            });
     }
     // Of what is soon to be shown, the largest first while it fits: mostly a room, which covers the screen at once.
     if (next == _queue.end() && _hasPainted && !first) {

@@ -47,7 +47,7 @@ public:
     void Prefetch(const Texture& page);
     // The page for a frame, from a worker or decoded here. The decoder keeps no copy, but counts it until the painter
     // next tells what its copies take. Throws when it is damaged.
-    DecodedPage Take(const Texture& page, bool withHalves);
+    DecodedPage Take(const Texture& page, bool withHalves, bool halvesOnly = false);
     // The page is soon to be shown, since its scene is on its way: it is decoded before those that only may be, with
     // its halves when it will be shown shrunk. A page that the painter has uploaded is told to it again.
     void Expect(const Texture& page, bool withHalves = false);

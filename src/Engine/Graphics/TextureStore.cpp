@@ -104,12 +104,19 @@ void TextureStore::Prepare(float screenPixels, bool whole) {
     decoder.SetCopies(UploadedBytes());
     size_t aheadBytes = AddDecodedHalves();
     for (const auto& [copy, shrunk, pixels] : missing) {
-        if (!copy->source->FileName().empty()) decoder.Want(*copy->source, shrunk);
+        if (!copy->arriving && !copy->source->FileName().empty()) decoder.Want(*copy->source, shrunk);
     }
+    const auto mayBeLate = [&](const Missing& page) {
+        return !whole && !page.copy->source->FileName().empty() && page.pixels < screenPixels * kLateShare;
+    };
+    // What the frame cannot do without counts first.
     size_t lateBytes = 0;
+    for (const Missing& page : missing) {
+        if (!mayBeLate(page)) lateBytes += page.copy->Bytes();
+    }
     std::erase_if(missing, [&](const Missing& page) {
         const Texture& texture = *page.copy->source;
-        if (whole || texture.FileName().empty() || page.pixels >= screenPixels * kLateShare) return false;
+        if (!mayBeLate(page)) return false;
         const size_t bytes = page.copy->Bytes();
         const bool isReady = page.copy->arriving || decoder.IsDecoded(texture);
         if (!isReady || (lateBytes > 0 && lateBytes + bytes > kLateBytesAFrame)) return true;
@@ -125,16 +132,6 @@ void TextureStore::Prepare(float screenPixels, bool whole) {
         Upload(*ready->copy, ready->shrunk);
         decoder.SetCopies(UploadedBytes());
         missing.erase(ready);
-    }
-    // An uploaded page expected again waits for its showing as if it had just been uploaded for it, and is halved
-    // now if it will be shown shrunk, rather than in the frame that first shows it so.
-    for (const auto& [texture, withHalves] : decoder.TakeExpectedAgain()) {
-        const auto found = texture ? _copies.find(texture.Get()) : _copies.end();
-        if (found == _copies.end() || !found->second.name || found->second.lastFrame == _frame) continue;
-        Copy& copy = found->second;
-        copy.lastFrame = 0;
-        copy.keptUntilStep = Time::Frame() + PageDecoder::kKeepSteps;
-        if (withHalves && !copy.hasHalves && !texture->FileName().empty()) AskForHalves(copy);
     }
     // A few MiB a frame of the pages of a scene on its way, which its first frame then need not upload.
     for (auto& [texture, copy] : _copies) {
@@ -245,7 +242,7 @@ size_t TextureStore::AddDecodedHalves() {
         if (!copy.awaitsHalves || !copy.source || !decoder.IsDecoded(*texture)) continue;
         copy.awaitsHalves = false;
         try {
-            UploadHalves(copy, decoder.Take(*texture, true));
+            UploadHalves(copy, decoder.Take(*texture, true, true));
             bytes += copy.Bytes() / 4;
         } catch (const std::exception&) {
             // The page was read well enough for its first upload, and its report has been given.
@@ -272,6 +269,10 @@ void TextureStore::UploadHalves(Copy& copy, const DecodedPage& page) {
 void TextureStore::AddHalves(Copy& copy) {
     const Texture& texture = *copy.source;
     try {
+        if (std::exchange(copy.awaitsHalves, false)) {
+            UploadHalves(copy, World::Get<PageDecoder>().Take(texture, true, true));
+            return;
+        }
         DecodedPage page;
         if (texture.FileName().empty()) {
             page.pixels = Premultiplied(texture.Pixels());
@@ -297,9 +298,22 @@ size_t TextureStore::UploadedBytes() const {
 }
 
 bool TextureStore::Evict() {
-    for (const Ref<const Texture>& texture : World::Get<PageDecoder>().TakeLetGo()) {
+    PageDecoder& decoder = World::Get<PageDecoder>();
+    // An uploaded page expected again waits for its showing as if it had just been uploaded for it, and is halved
+    // meanwhile if it will be shown shrunk, rather than in the frame that first shows it so. First, so that a part
+    // going out does not take with it what the next expects.
+    for (const auto& [texture, withHalves] : decoder.TakeExpectedAgain()) {
         const auto found = texture ? _copies.find(texture.Get()) : _copies.end();
-        if (found == _copies.end() || found->second.lastFrame == _frame || found->second.IsKept()) continue;
+        if (found == _copies.end() || !found->second.name) continue;
+        Copy& copy = found->second;
+        copy.keptUntilStep = Time::Frame() + PageDecoder::kKeepSteps;
+        if (copy.lastFrame != _frame) copy.lastFrame = 0;
+        if (withHalves && !copy.hasHalves && !copy.arriving && !texture->FileName().empty()) AskForHalves(copy);
+    }
+    for (const Ref<const Texture>& texture : decoder.TakeLetGo()) {
+        const auto found = texture ? _copies.find(texture.Get()) : _copies.end();
+        if (found == _copies.end() || found->second.lastFrame == _frame) continue;
+        if (Time::Frame() < found->second.keptUntilStep) continue;
         // First in line, past its grace.
         found->second.lastFrame = found->second.keptUntilStep = 0;
         found->second.lastStep = std::numeric_limits<std::int64_t>::min() / 2;
@@ -337,6 +351,7 @@ void TextureStore::Bind(const Texture& texture, bool shrunk) {
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, kHalvings);
         glGenerateMipmap(GL_TEXTURE_2D);
         copy.hasHalves = copy.halvesAreCurrent = true;
+        if (std::exchange(copy.awaitsHalves, false)) World::Get<PageDecoder>().Forget(texture);
     }
     if (std::exchange(copy.usesHalves, shrunk) != shrunk) {
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, shrunk ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR);

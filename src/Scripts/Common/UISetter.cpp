@@ -258,7 +258,7 @@ void SetSprite(Ref<UiImage> img, const Asset<Atlas>& atlas, std::string_view nam
 }
 
 void ExpectSprite(const Asset<Atlas>& atlas, std::string_view name, bool shrunk) {
-    ExpectPageOf(*Require(atlas, name), shrunk);
+    if (const Asset<Sprite> sprite = Require(atlas, name)) ExpectPageOf(*sprite, shrunk);
 }
 
 void InitializeSkeletonAnimation(Ref<SkeletonAnimation> skelAnim, const std::string& skinName) {
