@@ -215,13 +215,18 @@ TEST_F(PageDecoderTest, AScenesPagesArriveBeforeItAndAreLetGoWithItsTexturesEven
     Look();
     EXPECT_THAT(PixelAt({0, 0}), testing::Ne(Pixel{255, 255, 255, 255}));
 
-    // Gone while it decodes or waits: the worker's result is dropped, and a world may end meanwhile.
+    // Gone while it decodes or waits: the worker's result is dropped, and a world may end meanwhile. A page of its
+    // own, since atlases that name one page share it and the scene holds that one.
+    std::filesystem::copy_file(folder.Path() / "big.0.png", folder.Path() / "lone.0.png");
+    std::ofstream(folder.Path() / "lone.atlas.json") << R"({
+        "pages": [{"file": "lone.0.png", "width": 300, "height": 200}],
+        "sprites": {"all": {"page": 0, "rect": [0, 0, 300, 200], "pivot": [150, 100], "density": 1}}})";
     for (int round = 0; round < 3; ++round) {
-        Decoder().Want(*Atlas::Load("big")->Find("all")->texture, true);
+        Decoder().Want(*Atlas::Load("lone")->Find("all")->texture, true);
         Step();
         ASSERT_TRUE(StepAWhileUntil([&] { return Decoder().HeldBytes() == 0; }));
     }
-    Decoder().Want(*Atlas::Load("big")->Find("all")->texture, false);
+    Decoder().Want(*Atlas::Load("lone")->Find("all")->texture, false);
     Restart();
     EXPECT_THAT(TakeErrors(), testing::IsEmpty());
 }
