@@ -35,7 +35,7 @@ public:
     // The painter's copies and the pages decoded, being decoded or being uploaded, all together: however the workers
     // and the uploads happen to fall, memory then peaks no higher. Beyond it the painter decodes the page it needs
     // itself, one at a time.
-    static constexpr size_t kCeilingBytes = 112 << 20;
+    static constexpr size_t kCeilingBytes = 96 << 20;
     // About four seconds.
     static constexpr int kKeepSteps = 240;
     static constexpr int kHalvings = 3;
@@ -59,6 +59,9 @@ public:
     // a part soon to be shown expects them.
     void LetGo(const Texture& page);
     std::vector<Ref<const Texture>> TakeLetGo() { return std::exchange(_letGo, {}); }
+    // The same for every uploaded page, once a new scene has replaced the one on show.
+    void LetGoOfAll() { _letsGoOfAll = true; }
+    bool TakeLetGoOfAll() { return std::exchange(_letsGoOfAll, false); }
     // For the painter: the uploaded pages expected since it last asked, which it keeps for their showing.
     struct Again {
         Ref<const Texture> page;
@@ -116,6 +119,7 @@ private:
     std::vector<Again> _expectedAgain;
     std::int64_t _soonUntilStep = 0;
     std::vector<Ref<const Texture>> _letGo;
+    bool _letsGoOfAll = false;
     // All below is shared with the workers, under the lock.
     mutable std::mutex _lock;
     std::condition_variable_any _changed;

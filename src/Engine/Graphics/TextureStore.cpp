@@ -18,7 +18,7 @@ constexpr size_t kExpectedCeilingBytes = 64 << 20;
 constexpr size_t kLeastExpectedBytes = 8 << 20;
 // Those of a part of the scene on show that is soon to be shown, whose pages the part going out still holds, at least
 // this: enough for a department's next room and what stands in it.
-constexpr size_t kLeastSoonBytes = PageDecoder::kExpectedBytes;
+constexpr size_t kLeastSoonBytes = 24 << 20;
 // A page used within this time stays whatever the budget, so that a blinking sprite is not read again and again.
 constexpr int kGraceSteps = 60;
 constexpr int kHalvedHereMaxPixels = 1 << 20;
@@ -148,11 +148,14 @@ void TextureStore::Prepare(float screenPixels, bool whole) {
             shownBytes += copy.Bytes();
         }
     }
-    // What the copies on show leave of the ceiling, within limits. Those of a part of the scene that a cover has
-    // switched off soon stop counting, and go as the budget needs.
+    // What the other copies leave of the ceiling, within limits. For a part of the scene on show, only those on show
+    // count: those of the part that a cover has switched off soon stop, and go as the budget needs. For a scene on its
+    // way all count, since they all stay until it arrives.
+    const bool isSoon = decoder.ExpectsSoon();
+    const size_t others = isSoon ? shownBytes : bytes - expectedBytes;
     const size_t expectedLimit =
-        std::clamp(kExpectedCeilingBytes - std::min(shownBytes, kExpectedCeilingBytes),
-                   decoder.ExpectsSoon() ? kLeastSoonBytes : kLeastExpectedBytes, PageDecoder::kExpectedBytes);
+        std::clamp(kExpectedCeilingBytes - std::min(others, kExpectedCeilingBytes),
+                   isSoon ? kLeastSoonBytes : kLeastExpectedBytes, PageDecoder::kExpectedBytes);
     if (expectedBytes < expectedLimit && aheadBytes < kAheadBytesAFrame) {
         if (auto expected = decoder.TakeExpected()) {
             Copy& copy = _copies[expected->first];
@@ -310,13 +313,18 @@ bool TextureStore::Evict() {
         if (copy.lastFrame != _frame) copy.lastFrame = 0;
         if (withHalves && !copy.hasHalves && !copy.arriving && !texture->FileName().empty()) AskForHalves(copy);
     }
-    for (const Ref<const Texture>& texture : decoder.TakeLetGo()) {
-        const auto found = texture ? _copies.find(texture.Get()) : _copies.end();
-        if (found == _copies.end() || found->second.lastFrame == _frame) continue;
-        if (Time::Frame() < found->second.keptUntilStep) continue;
+    const auto letGo = [this](Copy& copy) {
+        if (copy.lastFrame == _frame || Time::Frame() < copy.keptUntilStep) return;
         // First in line, past its grace.
-        found->second.lastFrame = found->second.keptUntilStep = 0;
-        found->second.lastStep = std::numeric_limits<std::int64_t>::min() / 2;
+        copy.lastFrame = copy.keptUntilStep = 0;
+        copy.lastStep = std::numeric_limits<std::int64_t>::min() / 2;
+    };
+    for (const Ref<const Texture>& texture : decoder.TakeLetGo()) {
+        if (const auto found = texture ? _copies.find(texture.Get()) : _copies.end(); found != _copies.end())
+            letGo(found->second);
+    }
+    if (decoder.TakeLetGoOfAll()) {
+        for (auto& [texture, copy] : _copies) letGo(copy);
     }
     size_t bytes = 0;
     for (const auto& [texture, copy] : _copies) bytes += copy.Bytes();

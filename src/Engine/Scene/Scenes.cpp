@@ -109,6 +109,8 @@ public:
         unloading();
         activeName = name;
         World::Get<Hierarchy>().ReplaceScene(*scene);
+        // What the scene gone showed, and that lives on with assets the new one holds, goes first unless shown.
+        World::Get<PageDecoder>().LetGoOfAll();
         Log::Debug("scene {} is open", name);
         loaded(name);
     }
