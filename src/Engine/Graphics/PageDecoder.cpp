@@ -165,23 +165,19 @@ DecodedPage PageDecoder::Take(const Texture& page, bool withHalves, bool halvesO
 
 std::optional<std::pair<const Texture*, DecodedPage>> PageDecoder::TakeExpected() {
     const std::scoped_lock lock(_lock);
-    // The largest first, as they are decoded: a room that waited while smaller pages took its place would be dropped.
-    auto largest = _entries.end();
     for (auto next = _entries.begin(); next != _entries.end(); ++next) {
-        const Job& job = *next->second.job;
+        Job& job = *next->second.job;
         if (!next->second.texture || !job.isExpected || job.halvesOnly || job.state != Job::State::Done ||
             !job.error.empty()) {
             continue;
         }
-        if (largest == _entries.end() || job.bytes > largest->second.job->bytes) largest = next;
+        std::pair<const Texture*, DecodedPage> taken{next->first, std::move(job.page)};
+        Drop(job);
+        _takenBytes += 2 * job.bytes;
+        _entries.erase(next);
+        return taken;
     }
-    if (largest == _entries.end()) return std::nullopt;
-    Job& job = *largest->second.job;
-    std::pair<const Texture*, DecodedPage> taken{largest->first, std::move(job.page)};
-    Drop(job);
-    _takenBytes += 2 * job.bytes;
-    _entries.erase(largest);
-    return taken;
+    return std::nullopt;
 }
 
 bool PageDecoder::IsDecoded(const Texture& page) const {
