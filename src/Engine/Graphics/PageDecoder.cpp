@@ -165,19 +165,23 @@ DecodedPage PageDecoder::Take(const Texture& page, bool withHalves, bool halvesO
 
 std::optional<std::pair<const Texture*, DecodedPage>> PageDecoder::TakeExpected() {
     const std::scoped_lock lock(_lock);
+    // The largest first, as they are decoded: a room that waited while smaller pages took its place would be dropped.
+    auto largest = _entries.end();
     for (auto next = _entries.begin(); next != _entries.end(); ++next) {
-        Job& job = *next->second.job;
+        const Job& job = *next->second.job;
         if (!next->second.texture || !job.isExpected || job.halvesOnly || job.state != Job::State::Done ||
             !job.error.empty()) {
             continue;
         }
-        std::pair<const Texture*, DecodedPage> taken{next->first, std::move(job.page)};
-        Drop(job);
-        _takenBytes += 2 * job.bytes;
-        _entries.erase(next);
-        return taken;
+        if (largest == _entries.end() || job.bytes > largest->second.job->bytes) largest = next;
     }
-    return std::nullopt;
+    if (largest == _entries.end()) return std::nullopt;
+    Job& job = *largest->second.job;
+    std::pair<const Texture*, DecodedPage> taken{largest->first, std::move(job.page)};
+    Drop(job);
+    _takenBytes += 2 * job.bytes;
+    _entries.erase(largest);
+    return taken;
 }
 
 bool PageDecoder::IsDecoded(const Texture& page) const {
@@ -209,9 +213,16 @@ void PageDecoder::SetCopies(size_t bytes) {
 }
 
 void PageDecoder::DropOverRoom() {
-    // Decoded pages that no longer fit, once the copies have grown, are dropped.
-    const auto isOver = [this](const Job& job) {
-        const bool isAlone = job.lane == Lane::Expected && Bytes(job.lane) == job.bytes;
+    // Decoded pages that no longer fit, once the copies have grown, are dropped; not the largest of a scene on its way,
+    // which may go alone as it may be decoded alone, and which the painter takes first.
+    const Job* largest = nullptr;
+    for (const auto& [texture, entry] : _entries) {
+        const Job& job = *entry.job;
+        if (job.state == Job::State::Done && job.lane == Lane::Expected && (!largest || job.bytes > largest->bytes))
+            largest = &job;
+    }
+    const auto isOver = [this, largest](const Job& job) {
+        const bool isAlone = job.lane == Lane::Expected && (Bytes(job.lane) == job.bytes || &job == largest);
         return (!isAlone && Bytes(job.lane) > (job.lane == Lane::Ahead ? _roomBytes : _expectedRoomBytes)) ||
                Total() > kCeilingBytes;
     };

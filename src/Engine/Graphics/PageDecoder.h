@@ -35,7 +35,7 @@ public:
     // The painter's copies and the pages decoded, being decoded or being uploaded, all together: however the workers
     // and the uploads happen to fall, memory then peaks no higher. Beyond it the painter decodes the page it needs
     // itself, one at a time.
-    static constexpr size_t kCeilingBytes = 96 << 20;
+    static constexpr size_t kCeilingBytes = 80 << 20;
     // About four seconds.
     static constexpr int kKeepSteps = 240;
     static constexpr int kHalvings = 3;
