@@ -110,6 +110,14 @@ protected:
     }
 
     static PageDecoder& Decoder() { return World::Get<PageDecoder>(); }
+    // The page shown whole, uploaded and no longer held by the decoder.
+    const Texture& ShowPage() {
+        OpenObjects(R"(
+- {name: camera, Camera: }
+- {name: picture, SpriteRenderer: {sprite: "big#all"}})");
+        Look();
+        return *Named<SpriteRenderer>("picture").sprite->texture;
+    }
     // The workers keep the clock's time, not the game's.
     bool StepAWhileUntil(const std::function<bool()>& condition) {
         for (int tries = 0; tries < 5000 && !condition(); ++tries) {
@@ -138,11 +146,7 @@ TEST_F(PageDecoderTest, APageDecodedAheadIsThePageReadDirectlyPremultipliedAndHa
 }
 
 TEST_F(PageDecoderTest, APageUploadedWholeIsHalvedByAWorkerOnceItShrinksAndShowsMeanwhile) {
-    OpenObjects(R"(
-- {name: camera, Camera: }
-- {name: picture, SpriteRenderer: {sprite: "big#all"}})");
-    Look();
-    const Texture& page = *Named<SpriteRenderer>("picture").sprite->texture;
+    const Texture& page = ShowPage();
     EXPECT_FALSE(Decoder().IsDecoded(page));
 
     Named("picture").SetLocalScale(0.2f);
@@ -160,11 +164,7 @@ TEST_F(PageDecoderTest, APageUploadedWholeIsHalvedByAWorkerOnceItShrinksAndShows
 }
 
 TEST_F(PageDecoderTest, AnUploadedPageExpectedAgainIsToldToThePainterWithWhetherItWillShrink) {
-    OpenObjects(R"(
-- {name: camera, Camera: }
-- {name: picture, SpriteRenderer: {sprite: "big#all"}})");
-    Look();
-    const Texture& page = *Named<SpriteRenderer>("picture").sprite->texture;
+    const Texture& page = ShowPage();
     ExpectPagesBelow(Named("picture"), true);
     EXPECT_FALSE(Decoder().IsDecoded(page));
     const std::vector<PageDecoder::Again> again = Decoder().TakeExpectedAgain();
