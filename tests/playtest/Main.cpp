@@ -49,6 +49,7 @@ int main(int argc, char** argv) try {
     std::vector<Options> runs;
     if (inARow > 0) {
         const std::vector<Patient> patients = TreatablePatients();
+        if (patients.empty()) throw std::runtime_error("no patient can be treated: the game's content is missing");
         for (int i = 0; i < inARow; ++i) runs.emplace_back(options).patient = patients[i % patients.size()];
     } else if (all) {
         for (const Patient& next : TreatablePatients()) {

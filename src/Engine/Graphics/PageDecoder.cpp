@@ -213,8 +213,9 @@ void PageDecoder::SetCopies(size_t bytes) {
 }
 
 void PageDecoder::DropOverRoom() {
-    // Decoded pages that no longer fit, once the copies have grown, are dropped; not the largest of a scene on its way,
-    // which may go alone as it may be decoded alone, and which the painter takes first.
+    // Decoded pages that no longer fit, once the copies have grown, are dropped. Those of a scene on its way only go
+    // over the ceiling, and never the largest, which the painter takes first: each was decoded within its room, and
+    // dropped it would be decoded again in the frame that shows it, as the copies of the part it replaces fill the room.
     const Job* largest = nullptr;
     for (const auto& [texture, entry] : _entries) {
         const Job& job = *entry.job;
@@ -222,9 +223,8 @@ void PageDecoder::DropOverRoom() {
             largest = &job;
     }
     const auto isOver = [this, largest](const Job& job) {
-        const bool isAlone = job.lane == Lane::Expected && (Bytes(job.lane) == job.bytes || &job == largest);
-        return (!isAlone && Bytes(job.lane) > (job.lane == Lane::Ahead ? _roomBytes : _expectedRoomBytes)) ||
-               Total() > kCeilingBytes;
+        if (job.lane == Lane::Expected) return &job != largest && Total() > kCeilingBytes;
+        return Bytes(job.lane) > _roomBytes || Total() > kCeilingBytes;
     };
     for (auto next = _entries.begin(); next != _entries.end();) {
         Job& job = *next->second.job;

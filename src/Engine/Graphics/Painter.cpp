@@ -13,6 +13,9 @@ using Command = Batcher::Command;
 
 constexpr float kIrisOpen = 2.5f;
 constexpr float kGlowPerIntensity = 0.27f;
+// Software GL keeps a few of its last drawings, each holding what it used, and hands their slots out again in no set
+// order, so that one slot may keep a deleted page for minutes. Sending off this many drawings passes through them all.
+constexpr int kLetGoDrawings = 8;
 
 Asset<Sprite> IrisShape(const Material* material) {
     return material && material->shader == Shader::Iris ? material->GetTexture("_MaskTex") : nullptr;
@@ -175,16 +178,16 @@ private:
         glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     }
 
-    // The driver holds on to what its last drawings used until it has sent off two more that really draw, so that a
-    // deleted page stays in memory, for seconds when little is drawn, and new pages upload beside it. Two drawings of
-    // a transparent pixel let go of it; the frame's geometry is uploaded after this.
+    // The driver holds on to what its last drawings used until it has sent off more that really draw, so that a
+    // deleted page stays in memory, for seconds or minutes, and new pages upload beside it. Drawings of a transparent
+    // pixel let go of it; the frame's geometry is uploaded after this.
     void LetGoOfDeleted() {
         AimAtCorner();
         glEnable(GL_BLEND);
         glActiveTexture(GL_TEXTURE0 + Shaders::kPictureUnit);
         glBindTexture(GL_TEXTURE_2D, _warmingPicture);
         Use(Shaders::kTextured, {0, 0, 1, 1});
-        for (int drawing = 0; drawing < 2; ++drawing) {
+        for (int drawing = 0; drawing < kLetGoDrawings; ++drawing) {
             glDrawElements(GL_TRIANGLES, 3, GL_UNSIGNED_INT, nullptr);
             glFlush();
         }

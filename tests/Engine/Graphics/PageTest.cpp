@@ -200,6 +200,31 @@ TEST_F(PageDecoderTest, NothingIsDecodedAheadBeyondTheCeilingYetAFrameStillGetsI
     EXPECT_FALSE(Decoder().IsDecoded(page));
 }
 
+TEST_F(PageDecoderTest, AScenesDecodedPagesStayAsItsRoomShrinksAndOnlyTheSmallerGoOverTheCeiling) {
+    Speckled(100, 80).SavePng(folder.Path() / "small.0.png");
+    std::ofstream(folder.Path() / "small.atlas.json") << R"({
+        "pages": [{"file": "small.0.png", "width": 100, "height": 80}],
+        "sprites": {"all": {"page": 0, "rect": [0, 0, 100, 80], "pivot": [50, 40], "density": 1}}})";
+    // No room ahead, so that both are decoded for the scene on its way only.
+    Decoder().SetRoom(0, PageDecoder::kExpectedBytes);
+    const Asset<Atlas> big = LoadAsset<Atlas>("big");
+    const Asset<Atlas> small = LoadAsset<Atlas>("small");
+    const Texture& bigPage = *big->Find("all")->texture;
+    const Texture& smallPage = *small->Find("all")->texture;
+    Decoder().Expect(bigPage);
+    Decoder().Expect(smallPage);
+    ASSERT_TRUE(StepAWhileUntil([&] { return Decoder().IsDecoded(bigPage) && Decoder().IsDecoded(smallPage); }));
+
+    // The copies of the part on show fill the room: what is decoded for the next waits all the same.
+    Decoder().SetRoom(0, 0);
+    EXPECT_TRUE(Decoder().IsDecoded(bigPage));
+    EXPECT_TRUE(Decoder().IsDecoded(smallPage));
+
+    Decoder().SetCopies(PageDecoder::kCeilingBytes);
+    EXPECT_TRUE(Decoder().IsDecoded(bigPage));
+    EXPECT_FALSE(Decoder().IsDecoded(smallPage));
+}
+
 TEST_F(PageDecoderTest, AScenesPagesArriveBeforeItAndAreLetGoWithItsTexturesEvenMidDecode) {
     Scenes::Expect("Far");
     // Once its page is under way the scene holds the atlas, so that this finds the same one.
