@@ -19,6 +19,7 @@ struct DatabaseError : std::runtime_error {
     DatabaseError(int code, const char* text) : std::runtime_error(text), code(code) {}
     // The general code is what a table of another shape gives.
     bool IsDamage() const { return code == SQLITE_CORRUPT || code == SQLITE_NOTADB || code == SQLITE_ERROR; }
+    bool IsBusy() const { return (code & 0xff) == SQLITE_BUSY || (code & 0xff) == SQLITE_LOCKED; }
 
     int code;
 };
@@ -115,7 +116,12 @@ std::optional<PreferenceFile::Values> PreferenceFile::Update(
         _failing = false;
         after = std::move(values);
     } catch (const DatabaseError& error) {
-        if (!std::exchange(_failing, true)) Log::Error("cannot write {}: {}", _path.string(), error.what());
+        // Another copy of the game holding the file a while is no fault: the changes wait for the next write.
+        if (error.IsBusy()) {
+            Log::Warning("cannot write {} yet: {}", _path.string(), error.what());
+        } else if (!std::exchange(_failing, true)) {
+            Log::Error("cannot write {}: {}", _path.string(), error.what());
+        }
     }
     return after;
 }

@@ -112,14 +112,14 @@ TEST_F(PreferencesTest, AtomicallyGoesOnFromWhatAnotherCopySavedAMomentAgo) {
     give();
     EXPECT_EQ(OnDisk(), (PreferenceFile::Values{{"gift0", "1"}, {"gift1", "1"}, {"gift2", "1"}, {"next", "3"}}));
 
-    // Behind another copy's long write it goes on from what it knows, and writes later.
+    // Behind another copy's long write it goes on from what it knows, and writes later: a wait, not a fault.
     sqlite3* held = nullptr;
     ASSERT_EQ(sqlite3_open((DataFolder::Path() / "preferences.db").c_str(), &held), SQLITE_OK);
     ASSERT_EQ(sqlite3_exec(held, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
     give();
     EXPECT_TRUE(Preferences::HasKey("gift3"));
     sqlite3_close(held);
-    TakeErrors();
+    EXPECT_THAT(TakeErrors(), testing::IsEmpty());
     Preferences::Flush();
     EXPECT_EQ(OnDisk()["next"], "4");
 }
