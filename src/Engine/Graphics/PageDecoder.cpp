@@ -32,6 +32,8 @@ struct PageDecoder::Job {
     State state = State::Queued;
     bool isWanted = false;
     bool isExpected = false;
+    // Expected by the part of the scene on show, a moment before it shows.
+    bool isSoon = false;
     // Which count it was started in.
     Lane lane = Lane::Ahead;
     bool withHalves = false;
@@ -68,7 +70,9 @@ void PageDecoder::SetUploaded(const Texture& page, bool uploaded) {
     }
 }
 
-void PageDecoder::Expect(const Texture& page, bool withHalves) {
+void PageDecoder::Expect(const Texture& page, bool withHalves) { Expect(page, withHalves, false); }
+
+void PageDecoder::Expect(const Texture& page, bool withHalves, bool soon) {
     if (page.FileName().empty()) return;
     if (const auto found = _uploaded.find(&page); found != _uploaded.end() && found->second) {
         _expectedAgain.push_back({page, withHalves});
@@ -78,6 +82,7 @@ void PageDecoder::Expect(const Texture& page, bool withHalves) {
     {
         const std::scoped_lock lock(_lock);
         job.isExpected = true;
+        job.isSoon |= soon;
         // Not once it is under way, since its room was counted without them; the painter then adds them.
         if (job.state == Job::State::Queued) job.withHalves |= withHalves;
     }
@@ -90,7 +95,7 @@ void PageDecoder::LetGo(const Texture& page) {
 
 void PageDecoder::ExpectSoon(const Texture& page, bool withHalves) {
     _soonUntilStep = Time::Frame() + kKeepSteps;
-    Expect(page, withHalves);
+    Expect(page, withHalves, true);
 }
 
 std::vector<PageDecoder::Again> PageDecoder::TakeExpectedAgain() { return std::exchange(_expectedAgain, {}); }
@@ -215,7 +220,8 @@ void PageDecoder::SetCopies(size_t bytes) {
 void PageDecoder::DropOverRoom() {
     // Decoded pages that no longer fit, once the copies have grown, are dropped. Those of a scene on its way only go
     // over the ceiling, and never the largest, which the painter takes first: each was decoded within its room, and
-    // dropped it would be decoded again in the frame that shows it, as the copies of the part it replaces fill the room.
+    // dropped it would be decoded again in the frame that shows it, as the copies of the part it replaces fill the
+    // room.
     const Job* largest = nullptr;
     for (const auto& [texture, entry] : _entries) {
         const Job& job = *entry.job;
@@ -223,7 +229,7 @@ void PageDecoder::DropOverRoom() {
             largest = &job;
     }
     const auto isOver = [this, largest](const Job& job) {
-        if (job.lane == Lane::Expected) return &job != largest && Total() > kCeilingBytes;
+        if (job.lane == Lane::Expected) return &job != largest && Total() > CeilingFor(job);
         return Bytes(job.lane) > _roomBytes || Total() > kCeilingBytes;
     };
     for (auto next = _entries.begin(); next != _entries.end();) {
@@ -235,6 +241,12 @@ void PageDecoder::DropOverRoom() {
         Drop(job);
         next = _entries.erase(next);
     }
+}
+
+size_t PageDecoder::CeilingFor(const Job& job) const {
+    // What the part on show expects a moment ahead is in memory beside what shows by then anyway: decoded here, it is
+    // not decoded in the frame that first shows it.
+    return job.isExpected && job.isSoon ? kCeilingBytes + kSoonBytes : kCeilingBytes;
 }
 
 size_t PageDecoder::Total() const {
@@ -307,7 +319,7 @@ std::shared_ptr<PageDecoder::Job> PageDecoder::NextJob(const Job* first) {
     const auto fits = [this](const Job& job, Lane lane, size_t limit) {
         const size_t bytes = PageBytes(job.width, job.height, job.withHalves);
         const bool alone = Bytes(lane) == 0 && (lane == Lane::Wanted || (lane == Lane::Expected && limit > 0));
-        return (alone || Bytes(lane) + bytes <= limit) && Total() + bytes <= kCeilingBytes;
+        return (alone || Bytes(lane) + bytes <= limit) && Total() + bytes <= CeilingFor(job);
     };
     auto next = std::ranges::find_if(_queue, [&](const auto& job) { return job.get() == first; });
     if (next == _queue.end()) {

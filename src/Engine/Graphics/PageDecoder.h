@@ -36,6 +36,8 @@ public:
     // and the uploads happen to fall, memory then peaks no higher. Beyond it the painter decodes the page it needs
     // itself, one at a time.
     static constexpr size_t kCeilingBytes = 80 << 20;
+    // Beyond it, for what a part of the scene on show expects: a close-up about to open.
+    static constexpr size_t kSoonBytes = 16 << 20;
     // About four seconds.
     static constexpr int kKeepSteps = 240;
     static constexpr int kHalvings = 3;
@@ -103,12 +105,14 @@ private:
         std::int64_t doneStep = -1;
     };
 
+    void Expect(const Texture& page, bool withHalves, bool soon);
     Entry& Ask(const Texture& page);
     // These are called under the lock.
     void Drop(Job& job);
     void Release(const Job& job);
     void DropOverRoom();
     size_t Total() const;
+    size_t CeilingFor(const Job& job) const;
     size_t Bytes(Lane lane) const { return _laneBytes[int(lane)]; }
     std::shared_ptr<Job> NextJob(const Job* first);
     void Run(Job& job, std::unique_lock<std::mutex>& lock);

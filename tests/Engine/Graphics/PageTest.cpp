@@ -225,6 +225,21 @@ TEST_F(PageDecoderTest, AScenesDecodedPagesStayAsItsRoomShrinksAndOnlyTheSmaller
     EXPECT_FALSE(Decoder().IsDecoded(smallPage));
 }
 
+TEST_F(PageDecoderTest, WhatThePartOnShowExpectsSoonIsDecodedALittleBeyondTheCeiling) {
+    Decoder().SetRoom(0, PageDecoder::kExpectedBytes);
+    Decoder().SetCopies(PageDecoder::kCeilingBytes);
+    const Asset<Atlas> atlas = LoadAsset<Atlas>("big");
+    const Texture& page = *atlas->Find("all")->texture;
+    Decoder().Expect(page);
+    for (int step = 0; step < 100; ++step) {
+        Step();
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    EXPECT_FALSE(Decoder().IsDecoded(page));
+    Decoder().ExpectSoon(page);
+    EXPECT_TRUE(StepAWhileUntil([&] { return Decoder().IsDecoded(page); }));
+}
+
 TEST_F(PageDecoderTest, AScenesPagesArriveBeforeItAndAreLetGoWithItsTexturesEvenMidDecode) {
     Scenes::Expect("Far");
     // Once its page is under way the scene holds the atlas, so that this finds the same one.
