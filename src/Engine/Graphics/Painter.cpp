@@ -65,8 +65,9 @@ constexpr auto kKinds = [] {
 }();
 
 void DrawTriangles(const Command& command) {
+    // GL takes an offset into the bound buffer as a pointer.
     glDrawElements(GL_TRIANGLES, command.indexCount, GL_UNSIGNED_INT,
-                   reinterpret_cast<const void*>(command.firstIndex * sizeof(std::uint32_t)));
+                   reinterpret_cast<const void*>(command.firstIndex * sizeof(std::uint32_t)));  // NOLINT
 }
 
 }  // namespace
@@ -232,7 +233,7 @@ private:
         const auto attribute = [](GLuint location, GLint count, GLenum type, size_t offset) {
             glEnableVertexAttribArray(location);
             glVertexAttribPointer(location, count, type, type != GL_FLOAT, sizeof(Corner),
-                                  reinterpret_cast<const void*>(offset));
+                                  reinterpret_cast<const void*>(offset));  // NOLINT: an offset, as above
         };
         attribute(0, 2, GL_FLOAT, offsetof(Corner, position));
         attribute(1, 2, GL_FLOAT, offsetof(Corner, uv));
