@@ -48,6 +48,18 @@ function(vetaria_departments)
         string(TOLOWER ${name} name)
         vetaria_layer(${name} ${ARGN} FOLDERS ${folder})
     endforeach()
+    # A department that builds on a component of another, as the stomach's check on the cold's stethoscope points,
+    # names that department's target in a file "uses" in its folder, one to a line. It then sees its headers.
+    foreach(folder ${folders})
+        set(uses ${PROJECT_SOURCE_DIR}/src/${folder}/uses)
+        if(EXISTS ${uses})
+            string(REGEX REPLACE ".*_" "" name ${folder})
+            string(TOLOWER ${name} name)
+            file(STRINGS ${uses} others)
+            set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${uses})
+            target_link_libraries(${name} PUBLIC ${others})
+        endif()
+    endforeach()
 endfunction()
 
 # Every layer, for the programs that can open any scene.
