@@ -34,8 +34,8 @@ Routine ColdBacteriaSpawner::CInitBacteria() {
 }
 
 void ColdBacteriaSpawner::SpawnBacteria(Ref<GameObject> spawnPoint, int index) {
-    const Ref<ColdBacteria> bacteria = bacteriaPref.Instantiate(spawnPoint->Position(), spawnPoint)
-                                           .GetComponent<ColdBacteria>();
+    const Ref<ColdBacteria> bacteria =
+        bacteriaPref.Instantiate(spawnPoint->Position(), spawnPoint).GetComponent<ColdBacteria>();
     bacteria->myIndex = index;
     const int color = Random::Int(0, static_cast<int>(_colorKinds.size()));
     bacteria->InitBacteria(this, {bacteriaAssets[color], _colorKinds[color]}, cureAtlas);

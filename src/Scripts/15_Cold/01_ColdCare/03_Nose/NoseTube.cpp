@@ -36,7 +36,11 @@ void NoseTube::OnUpdate() {
     if (!grabInput->IsClicked) return;
     if (_inArea && _nose) {
         PlaySoundUnlessPlaying("cold_4_snot_out");
-        _nose->NoseCleansing(_currNoseCollider, {this, [this] { ObjectOut(kRight); }});
+        _nose->NoseCleansing(_currNoseCollider, {this, [this] {
+                                                     // The hose would stretch back to a close-up that has gone.
+                                                     tubeLine->SetActive(false);
+                                                     ObjectOut(kRight);
+                                                 }});
     }
     const ENoseTubePos side = Position().x > 0 ? Right : Left;
     if (side != _suctionPos) Lean(side);
