@@ -134,11 +134,11 @@ void TeethActivity::StartWhitening() {
     SpawnParticle(kBrushReady, {0, -1});
     CommonUtil::DelayCallback(2.5f, this, [this] {
         supportHand->In(kNoGuide, {this, [this] {
-                            const Ref<GameObject> tool = supportHand->GetCurrTool();
-                            const Ref<_06_ToothBrush::ToothBrush> brush =
-                                tool ? tool->GetComponent<_06_ToothBrush::ToothBrush>() : nullptr;
-                            if (brush) brush->StartRoutine(brush->CToothpasteEvent());
-                        }});
+                                       const Ref<GameObject> tool = supportHand->GetCurrTool();
+                                       const Ref<_06_ToothBrush::ToothBrush> brush =
+                                           tool ? tool->GetComponent<_06_ToothBrush::ToothBrush>() : nullptr;
+                                       if (brush) brush->StartRoutine(brush->CToothpasteEvent());
+                                   }});
     });
 }
 

@@ -25,5 +25,4 @@ enum TeethParticle {
 // The orders of the mouth's layers, from the back.
 inline constexpr int kTartarOrder = 43;
 
-
 }  // namespace Pomuru_Vetaria::Scripts::_09_Teeth

@@ -16,9 +16,8 @@ void BreathCloud::OnCreate() {
     _bodyRigid2D = GetComponent<Rigidbody>();
     UISetter::SetSprite(cloudSr, MasterScene::Current()->GetSpriteAtlas(), cloudSpriteName);
     if (cloudSr->sprite) {
-        cloudSr->Object().AddComponent<PolygonCollider>([this](PolygonCollider& outline) {
-            outline.SetOutline(*cloudSr->sprite);
-        });
+        cloudSr->Object().AddComponent<PolygonCollider>(
+            [this](PolygonCollider& outline) { outline.SetOutline(*cloudSr->sprite); });
     }
     cloudSr->color = {1, 1, 1, 0};
     Object().SetLocalScale({0.3f, 0.3f});

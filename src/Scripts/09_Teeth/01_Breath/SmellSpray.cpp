@@ -38,7 +38,8 @@ void SmellSpray::OnRelease() {
 
 void SmellSpray::OnContactStay(Collider& other) {
     if (!grabInput->IsClicked) return;
-    if (const Ref<BreathCloud> cloud = TouchedThing<BreathCloud>(other)) cloud->ShakeCloud({this, &SmellSpray::CountCloud});
+    if (const Ref<BreathCloud> cloud = TouchedThing<BreathCloud>(other))
+        cloud->ShakeCloud({this, &SmellSpray::CountCloud});
 }
 
 void SmellSpray::OnContactEnd(Collider& other) {
@@ -50,11 +51,11 @@ void SmellSpray::CountCloud() {
     StopSound("tooth_1_spary");
     if (sprayParticle) sprayParticle->Off();
     ObjectOut(kRight, {this, [] {
-                  PlaySound("tooth_1_particle");
-                  SpawnParticle(kBreathDone, {0, 0});
-                  const Ref<TeethActivity> activity = CurrentActivity<TeethActivity>();
-                  CommonUtil::DelayCallback(1, activity, &TeethActivity::StartRemoveTartar);
-              }});
+                           PlaySound("tooth_1_particle");
+                           SpawnParticle(kBreathDone, {0, 0});
+                           const Ref<TeethActivity> activity = CurrentActivity<TeethActivity>();
+                           CommonUtil::DelayCallback(1, activity, &TeethActivity::StartRemoveTartar);
+                       }});
 }
 
 }  // namespace Pomuru_Vetaria::Scripts::_09_Teeth::_01_Breath

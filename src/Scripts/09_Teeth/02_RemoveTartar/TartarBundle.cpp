@@ -1,6 +1,5 @@
 #include "Scripts/09_Teeth/02_RemoveTartar/TartarBundle.h"
 
-
 namespace Pomuru_Vetaria::Scripts::_09_Teeth::_02_RemoveTartar {
 
 REGISTER_COMPONENT(TartarBundle);
@@ -34,9 +33,9 @@ void TartarBundle::StackRemoveTartar(Action removeCallback, bool immediatelyRemo
         piece->SetActive(false);
     } else {
         constexpr float kFallSeconds = 0.5f;
-        Tweens::MoveY(piece, -(RealSize().y + 2), kFallSeconds)
-            .SetEase(Ease::Linear)
-            .OnComplete(piece, [piece] { piece->SetActive(false); });
+        Tweens::MoveY(piece, -(RealSize().y + 2), kFallSeconds).SetEase(Ease::Linear).OnComplete(piece, [piece] {
+            piece->SetActive(false);
+        });
     }
     ++_currIndex;
     removeCallback();

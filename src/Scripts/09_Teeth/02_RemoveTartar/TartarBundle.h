@@ -17,6 +17,8 @@ public:
     void StackRemoveTartar(Action removeCallback, bool immediatelyRemove);
 
     int RemainingPieces() const { return static_cast<int>(_tartarList.size()) - _currIndex; }
+    // The piece that comes off next, or nothing.
+    Ref<GameObject> CurrentPiece() const { return RemainingPieces() > 0 ? _tartarList[_currIndex] : nullptr; }
 
     // Where its effects draw: over the mouth, or inside a close-up.
     int particleOrder = kTartarOrder;

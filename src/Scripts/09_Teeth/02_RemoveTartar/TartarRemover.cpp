@@ -25,23 +25,21 @@ void TartarRemover::OnUpdate() {
     _removePos = over;
     _rotateTween.Kill();
     constexpr float kTurnSeconds = 0.4f;
-    _rotateTween =
-        Tweens::LocalRotate(removerSkelAnim, over == ERemoverPos::Up ? kUpAngle : kDownAngle, kTurnSeconds);
+    _rotateTween = Tweens::LocalRotate(removerSkelAnim, over == ERemoverPos::Up ? kUpAngle : kDownAngle, kTurnSeconds);
 }
 
 void TartarRemover::OnPress() {
     GrabObjectBase::OnPress();
-    FirstTouchEvent(
-        kUpAngle,
-        {this,
-         [this] {
-             if (reactCollider2D) reactCollider2D->SetEnabled(false);
-             LeaveHand();
-         }},
-        {this, [this] {
-             if (reactCollider2D) reactCollider2D->SetEnabled(true);
-             RefreshGrabInput(removerSkelAnim);
-         }});
+    FirstTouchEvent(kUpAngle,
+                    {this,
+                     [this] {
+                         if (reactCollider2D) reactCollider2D->SetEnabled(false);
+                         LeaveHand();
+                     }},
+                    {this, [this] {
+                         if (reactCollider2D) reactCollider2D->SetEnabled(true);
+                         RefreshGrabInput(removerSkelAnim);
+                     }});
     PlaySound("tooth_2_drill");
     PauseGuide();
     removerSkelAnim->Loop("on");
@@ -56,7 +54,8 @@ void TartarRemover::OnRelease() {
 
 void TartarRemover::OnContactStay(Collider& other) {
     if (!grabInput->IsClicked || endObject) return;
-    if (const Ref<TartarBundle> tartar = TouchedThing<TartarBundle>(other)) tartar->StackRemoveTartar({this, &TartarRemover::CountPiece}, true);
+    if (const Ref<TartarBundle> tartar = TouchedThing<TartarBundle>(other))
+        tartar->StackRemoveTartar({this, &TartarRemover::CountPiece}, true);
 }
 
 void TartarRemover::CountPiece() {

@@ -1,6 +1,5 @@
 #include "Scripts/09_Teeth/04_Infection/InfectionGel.h"
 
-
 namespace Pomuru_Vetaria::Scripts::_09_Teeth::_04_Infection {
 
 REGISTER_COMPONENT(InfectionGel);

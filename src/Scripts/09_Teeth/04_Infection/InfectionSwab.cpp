@@ -58,10 +58,10 @@ void InfectionSwab::CountSpot() {
     clearCount = 0;
     PauseGuide();
     ObjectOut(kRight, {this, [this] {
-                  ResetSwab();
-                  ++infectionIndex;
-                  CurrentActivity<TeethActivity>()->CureNextInfection(infectionIndex);
-              }});
+                           ResetSwab();
+                           ++infectionIndex;
+                           CurrentActivity<TeethActivity>()->CureNextInfection(infectionIndex);
+                       }});
 }
 
 void InfectionSwab::ResetSwab() {

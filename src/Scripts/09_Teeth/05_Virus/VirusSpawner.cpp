@@ -13,8 +13,7 @@ void VirusSpawner::OnCreate() {
     canSpawnPoints.assign(kPlaces, true);
     if (startPoints.size() != kPlaces || targetPoints.size() != kPlaces)
         throw std::invalid_argument("the gums have twelve places for germs, out and hidden");
-    if (virusAssets.size() != colorKinds.size())
-        throw std::invalid_argument("each germ colour needs its rig");
+    if (virusAssets.size() != colorKinds.size()) throw std::invalid_argument("each germ colour needs its rig");
 }
 
 void VirusSpawner::StartVirusSpawn() {
@@ -25,12 +24,13 @@ void VirusSpawner::StartVirusSpawn() {
 Routine VirusSpawner::CStartVirusSpawn() {
     for (const int place : kFirstSpawnPointIndex) spawnVirusList.push_back(SpawnVirus(place, true));
     PlaySound("tooth_7_virus_appear");
-    auto grown = std::make_shared<int>(0);
-    for (const Ref<Virus>& virus : std::vector(spawnVirusList)) {
-        if (virus) virus->ScaleEvent({this, [grown] { ++*grown; }});
+    _grown = 0;
+    const std::vector<Ref<Virus>> firstWave = spawnVirusList;
+    for (const Ref<Virus>& virus : firstWave) {
+        if (virus) virus->ScaleEvent({this, [this] { ++_grown; }});
         co_await Seconds(0.1f);
     }
-    co_await Until([grown] { return *grown >= static_cast<int>(kFirstSpawnPointIndex.size()); });
+    co_await Until([this] { return _grown >= static_cast<int>(kFirstSpawnPointIndex.size()); });
     co_await Seconds(0.5f);
     for (const Ref<Virus>& virus : spawnVirusList)
         if (virus) virus->MoveStart();
@@ -46,11 +46,12 @@ Ref<Virus> VirusSpawner::SpawnVirus(int index, bool firstSpawn) {
     const Ref<GameObject> parent = firstSpawn ? targetPoints.at(index) : startPoints.at(index);
     GameObject& made = virusPref.Instantiate(parent->Position(), parent);
     const Ref<Virus> virus = made.GetComponent<Virus>();
-    virus->InitVirus(this, {.index = index,
-                            .asset = virusAssets[kind],
-                            .startPoint = startPoints[index],
-                            .targetPoint = targetPoints[index],
-                            .colorKind = colorKinds.at(kind)},
+    virus->InitVirus(this,
+                     {.index = index,
+                      .asset = virusAssets[kind],
+                      .startPoint = startPoints[index],
+                      .targetPoint = targetPoints[index],
+                      .colorKind = colorKinds.at(kind)},
                      cureAtlas, firstSpawn);
     return virus;
 }

@@ -38,6 +38,7 @@ private:
     Routine CStartVirusSpawn();
     Routine CSpawnVirus();
 
+    int _grown = 0;
     bool _ended = false;
 };
 

@@ -50,9 +50,9 @@ void ToothBrush::OnUpdate() {
 void ToothBrush::OnPress() {
     GrabObjectBase::OnPress();
     FirstTouchEvent(0, {this, [this] {
-                        LeaveHand();
-                        pasteGel->SetActive(false);
-                    }});
+                            LeaveHand();
+                            pasteGel->SetActive(false);
+                        }});
     tailParticle->On();
     PlaySound("tooth_8_brush_elec");
     PlaySound("tooth_8_brush_bubble");
@@ -73,9 +73,9 @@ void ToothBrush::OnRelease() {
 
 void ToothBrush::CompleteCleanTeeth() {
     ObjectOut(kRight, {this, [] {
-                  const Ref<TeethActivity> activity = CurrentActivity<TeethActivity>();
-                  activity->StartRoutine(activity->CEndTeeth());
-              }});
+                           const Ref<TeethActivity> activity = CurrentActivity<TeethActivity>();
+                           activity->StartRoutine(activity->CEndTeeth());
+                       }});
 }
 
 }  // namespace Pomuru_Vetaria::Scripts::_09_Teeth::_06_ToothBrush
