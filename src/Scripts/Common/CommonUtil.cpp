@@ -18,7 +18,16 @@ Image ReadAll(const Texture& texture) { return texture.Read({0, 0, texture.Width
 
 }  // namespace
 
-RoutineHandle CommonUtil::DelayCallback(float delay, Action cb) { return Instance().After(delay, std::move(cb)); }
+namespace {
+Routine CDelayCallback(float delay, Action cb, ObjectHold) {
+    co_await Seconds(delay);
+    cb();
+}
+}  // namespace
+
+RoutineHandle CommonUtil::DelayCallback(float delay, Action cb, ObjectHold keep) {
+    return Instance().StartRoutine(CDelayCallback(delay, std::move(cb), std::move(keep)));
+}
 
 Ref<Camera> CommonUtil::MainCamera() {
     Ref<Camera>& camera = Instance()._mainCam;
