@@ -59,9 +59,3 @@ target_include_directories(test_support PUBLIC tests)
 target_link_libraries(test_support PUBLIC engine GTest::gmock GTest::gtest_main cpp-httplib)
 target_compile_options(test_support PRIVATE -O0)
 target_precompile_headers(test_support PRIVATE ${LIBRARY_HEADERS} <gtest/gtest.h> <gmock/gmock.h>)
-
-# A department that uses a piece of another's, such as the fur department's room stickers, which belong to the hotel:
-# the user's target links the other's, and so sees its folder. Departments use each other nowhere else.
-function(vetaria_department_uses user)
-    target_link_libraries(${user} PUBLIC ${ARGN})
-endfunction()

@@ -10,6 +10,8 @@ void FurOint::OnCreate() {
     GrabObjectBase::OnCreate();
     _ointSkelAnim = Object().Child(0).GetComponent<SkeletonAnimation>();
     _ointMr = _ointSkelAnim;
+    // Only once the hand has brought it up.
+    SetActiveTouch(false);
 }
 
 void FurOint::OnPress() {

@@ -9,6 +9,8 @@ REGISTER_COMPONENT(NeckCollar);
 void NeckCollar::OnCreate() {
     GrabObjectBase::OnCreate();
     _collarSr = Object().Child(0).GetComponent<SpriteRenderer>();
+    // Only once the hand has brought it up.
+    SetActiveTouch(false);
 }
 
 void NeckCollar::OnPress() {

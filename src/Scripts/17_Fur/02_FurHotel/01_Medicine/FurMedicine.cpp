@@ -21,6 +21,8 @@ void FurMedicine::OnCreate() {
     medicineBowl->SetPosition(_bowlInitPos);
     _medicineSkelAnim = Object().Child(0).GetComponent<SkeletonAnimation>();
     _medicineMr = _medicineSkelAnim;
+    // Only once the hand has brought it up.
+    SetActiveTouch(false);
 }
 
 void FurMedicine::OnFirstFrame() {
