@@ -1,5 +1,6 @@
 #include "Engine/Ui/EventSystem.h"
 
+#include "Engine/Graphics/Camera.h"
 #include "Engine/Graphics/Roster.h"
 #include "Engine/Graphics/Screen.h"
 #include "Engine/Input/Input.h"
@@ -11,8 +12,14 @@
 namespace Engine {
 namespace {
 
-// As a share of the screen's height; small fingers wobble.
+// As a share of the view's height; small fingers wobble.
 constexpr float kDragThreshold = 0.02f;
+
+// A window narrower than the view is letterboxed, and its own height would ask a tall window for a longer swipe.
+float ViewHeight() {
+    const Ref<Camera> camera = Camera::Main();
+    return camera ? camera->PixelViewport().Size().y : float(Screen::Height());
+}
 
 template <class Handler>
 void Send(const Ref<GameObject>& object, void (Handler::*hook)(const PointerEvent&), const PointerEvent& event) {
@@ -131,7 +138,7 @@ void EventSystem::Press(Pointer& pointer, Graphic* hit) {
 
 void EventSystem::Drag(Pointer& pointer) {
     const Vec2 way = pointer.event.position - pointer.event.pressPosition;
-    if (!pointer.dragDecided && length(way) >= kDragThreshold * Screen::Height()) {
+    if (!pointer.dragDecided && length(way) >= kDragThreshold * ViewHeight()) {
         pointer.dragDecided = true;
         pointer.dragged =
             Nearest<DragHandler>(pointer.origin, [way](const DragHandler& handler) { return handler.TakesDrag(way); });

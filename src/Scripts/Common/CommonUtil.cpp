@@ -2,6 +2,8 @@
 
 #include "Engine/Graphics/LineRenderer.h"
 #include "Engine/Input/Input.h"
+#include "Engine/Scene/Scenes.h"
+#include "Module/ScreenEffect/Scripts/ScreenEffectManager.h"
 
 namespace Scripts::Common {
 
@@ -16,9 +18,64 @@ std::pair<int, int> Window(int target, int targetSize, int sourceSize) {
 
 Image ReadAll(const Texture& texture) { return texture.Read({0, 0, texture.Width(), texture.Height()}); }
 
+// The loading picture and bar that cover the screen while a scene loads.
+ScreenExtension& Cover() { return *ScreenEffectManager::Instance().Extension; }
+
 }  // namespace
 
 RoutineHandle CommonUtil::DelayCallback(float delay, Action cb) { return Instance().After(delay, std::move(cb)); }
+
+// The loaders behind UISetter::OnMoveToScene.
+void CommonUtil::LoadSceneAsyncWithSprite(const std::string& scene, Action loadComplete, Action loadStart,
+                                          bool activeBackGround, bool canAd, Action beforeActivation) {
+    constexpr float kFramesPerSecond = 4;
+    Cover().ShowLoadingSprite(kFramesPerSecond, activeBackGround);
+    loadStart();
+    After(2, [=, this] { LoadSceneAsync(scene, loadComplete, canAd, beforeActivation); });
+}
+
+void CommonUtil::LoadSceneAsync(const std::string& scene, Action loadComplete, bool, Action beforeActivation) {
+    StartRoutine(CLoadSceneAsync(scene, loadComplete, beforeActivation));
+}
+
+Routine CommonUtil::CLoadSceneAsync(std::string scene, Action loadComplete, Action beforeActivation) {
+    const SceneLoad load = Scenes::LoadHeld(scene, beforeActivation);
+    load.AllowActivation();
+    co_await load;
+    Cover().HideLoadingSprite();
+    loadComplete();
+}
+
+void CommonUtil::LoadSceneAsyncWithProgress(const std::string& scene, Action loadComplete, Action loadStart) {
+    Log::Debug("LoadSceneAsync : {}", scene);
+    StartRoutine(CLoadSceneAsyncWithProgress(scene, loadComplete, loadStart));
+}
+
+Routine CommonUtil::CLoadSceneAsyncWithProgress(std::string scene, Action loadComplete, Action loadStart) {
+    constexpr float kHalfWay = 0.5f;
+    constexpr float kOnlyActivationLeft = 0.9f;
+    Cover().ShowLoadingProgress(false, 10, 0.05f);
+    const Ref<Slider> slider = ScreenEffectManager::Instance().LoadingProgress().slider;
+    loadStart();
+    while (slider->Value() < kHalfWay) {
+        slider->SetValue(slider->Value() + 0.025f);
+        co_await Seconds(0.01f);
+    }
+
+    // A held load is never done at once.
+    const SceneLoad load = Scenes::LoadHeld(scene);
+    while (!load.IsDone()) {
+        if (load.Progress() > kHalfWay) slider->SetValue(load.Progress());
+        if (load.Progress() >= kOnlyActivationLeft) {
+            load.AllowActivation();
+            slider->SetValue(1);
+        }
+        co_await NextFrame();
+    }
+    co_await NextFrame();
+    Cover().HideLoadingProgress();
+    loadComplete();
+}
 
 Ref<Camera> CommonUtil::MainCamera() {
     Ref<Camera>& camera = Instance()._mainCam;

@@ -16,6 +16,7 @@ void DelayStraightMove::Describe(Fields<DelayStraightMove>& fields) {
 void DelayStraightMove::SetDistance(Vec2 start, Vec2 end) {
     if (!IsEnabled()) return;
     if (distance(Position(), goalPoint->Position()) < completeRemainDistance) {
+        Log::Debug("{} is pulled home from {} away", Object().name, _initDistance);
         remainPer = 0;
         onReach();
         return SetEnabled(false);
@@ -24,7 +25,6 @@ void DelayStraightMove::SetDistance(Vec2 start, Vec2 end) {
     const float pull = dot(Normalized(end - start), toGoal);
     if (pull <= 0) return;
     SetPosition(Position() + toGoal * dragDelayRatio * pull);
-    Log::Debug("{0}/{1}", _initDistance, Height());
     if (_initDistance != 0) remainPer = Height() / _initDistance;
 }
 

@@ -1,4 +1,4 @@
-// UISetter's door between scenes, and the loaders of CommonUtil behind it.
+// UISetter's door between scenes. The loaders behind it are CommonUtil's, in CommonUtil.cpp.
 #include "Engine/Audio/Audio.h"
 #include "Engine/Scene/Scenes.h"
 #include "Module/CommonScene/Scripts/Admob/AdmobController.h"
@@ -150,56 +150,5 @@ bool UISetter::OnMoveToScene(const std::string& sceneName, ScreenData::ScreenEff
 bool UISetter::IsOnMoveScene() { return TheDoor()._isOnMoveScene; }
 void UISetter::FadeInWithWhite(Action endCallback) { FadeIn(kWhite, endCallback); }
 void UISetter::FadeInWithBlack(Action endCallback) { FadeIn(kBlack, endCallback); }
-
-void CommonUtil::LoadSceneAsyncWithSprite(const std::string& scene, Action loadComplete, Action loadStart,
-                                          bool activeBackGround, bool canAd, Action beforeActivation) {
-    constexpr float kFramesPerSecond = 4;
-    Cover().ShowLoadingSprite(kFramesPerSecond, activeBackGround);
-    loadStart();
-    After(2, [=, this] { LoadSceneAsync(scene, loadComplete, canAd, beforeActivation); });
-}
-
-void CommonUtil::LoadSceneAsync(const std::string& scene, Action loadComplete, bool, Action beforeActivation) {
-    StartRoutine(CLoadSceneAsync(scene, loadComplete, beforeActivation));
-}
-
-Routine CommonUtil::CLoadSceneAsync(std::string scene, Action loadComplete, Action beforeActivation) {
-    const SceneLoad load = Scenes::LoadHeld(scene, beforeActivation);
-    load.AllowActivation();
-    co_await load;
-    Cover().HideLoadingSprite();
-    loadComplete();
-}
-
-void CommonUtil::LoadSceneAsyncWithProgress(const std::string& scene, Action loadComplete, Action loadStart) {
-    Log::Debug("LoadSceneAsync : {}", scene);
-    StartRoutine(CLoadSceneAsyncWithProgress(scene, loadComplete, loadStart));
-}
-
-Routine CommonUtil::CLoadSceneAsyncWithProgress(std::string scene, Action loadComplete, Action loadStart) {
-    constexpr float kHalfWay = 0.5f;
-    constexpr float kOnlyActivationLeft = 0.9f;
-    Cover().ShowLoadingProgress(false, 10, 0.05f);
-    const Ref<Slider> slider = ScreenEffectManager::Instance().LoadingProgress().slider;
-    loadStart();
-    while (slider->Value() < kHalfWay) {
-        slider->SetValue(slider->Value() + 0.025f);
-        co_await Seconds(0.01f);
-    }
-
-    // A held load is never done at once.
-    const SceneLoad load = Scenes::LoadHeld(scene);
-    while (!load.IsDone()) {
-        if (load.Progress() > kHalfWay) slider->SetValue(load.Progress());
-        if (load.Progress() >= kOnlyActivationLeft) {
-            load.AllowActivation();
-            slider->SetValue(1);
-        }
-        co_await NextFrame();
-    }
-    co_await NextFrame();
-    Cover().HideLoadingProgress();
-    loadComplete();
-}
 
 }  // namespace Scripts::Common

@@ -1,3 +1,5 @@
+#include "Engine/Graphics/Camera.h"
+#include "Engine/Graphics/Screen.h"
 #include "Engine/Ui/Button.h"
 #include "Engine/Ui/Dropdown.h"
 #include "Engine/Ui/EventSystem.h"
@@ -78,6 +80,23 @@ TEST_P(ControlsTest, NestedScrollViewsShareDragsByDirectionAndSwallowTheClick) {
     Step();
     Tap({0, 0});
     EXPECT_EQ(clicks, 1);
+}
+
+TEST_P(ControlsTest, ASwipeIsTheSameLengthInTheViewInAnyWindow) {
+    // A tall window shows the view in a band across its middle.
+    const std::pair<Vec2, Rect> windows[] = {{{1280, 720}, {{0, 0}, {1, 1}}},
+                                             {{600, 1200}, {{0, 0.3125f}, {1, 0.6875f}}}};
+    for (const auto& [window, viewport] : windows) {
+        Restart();
+        Screen::SetSize(window.x, window.y);
+        OpenCanvas(R"({name: strip, RectTransform: {size: [600, 400]},
+            ScrollView: {content: list, horizontal: true, vertical: false, bounded: false, inertia: false},
+            children: [{name: list, RectTransform: {size: [600, 400]}, Image: }]})");
+        Camera::Main()->viewport = viewport;
+        Step();
+        Drag({0, 0}, {0.25f, 0});
+        EXPECT_NEAR(Named<RectTransform>("list").AnchoredPosition().x, 25, 1) << window.x << "x" << window.y;
+    }
 }
 
 TEST_P(ControlsTest, SliderAndToggleShowTheirValues) {

@@ -102,7 +102,22 @@ private:
     TestContent _content;
 };
 
+// The earlier run was given the service and kept its reply and pictures; this one is not, and must use none of them.
 TEST_F(StartUp, WithNoSettingsHomeOpensBareAndPlayLeadsOn) {
+    server.Answer("/picture", {Content::ReadBytes("red.png")});
+    Serve(R"("use_popup":1,"reset_popup":1,"notice_info":{"tbl_key":"n","text":"hello","interval":1},
+             "use_mores":{"more_apps":1,"youtube":1,"home_apps":1},
+             "event_info":[{"tbl_key":"e","btn_text":"visit","img_url":"@/picture","event_link":"@/event"}])",
+          R"("privacy_url":"@/privacy","youtube":{"img":"@/red.png","link":"@/video"},
+             "apps":[{"package_name":"side","img_url":"@/red.png"}],
+             "popup":[{"package_name":"other","img_text":"promotion","img_url":"@/red.png"}],)");
+    Launch();
+    ASSERT_THAT(Shown(), HasSubstr("hello"));
+    const size_t served = server.Requests().size();
+
+    Restart();
+    opened.clear();
+    Browser::Opening().Add(this, [this](const std::string& url) { opened.push_back(url); });
     OpenScene("1.Logo");
     ASSERT_TRUE(StepUntil([] { return Scenes::ActiveName() == "2.Splash"; }));
     StepSeconds(1.9);
@@ -119,7 +134,8 @@ TEST_F(StartUp, WithNoSettingsHomeOpensBareAndPlayLeadsOn) {
     Settle();
     TapOn(Named("play"));
     EXPECT_EQ(Scenes::ActiveName(), "04.Intro");
-    EXPECT_THAT(server.Requests(), IsEmpty());
+    EXPECT_EQ(server.Requests().size(), served);
+    EXPECT_THAT(opened, IsEmpty());
 }
 
 TEST_F(StartUp, WhatCannotBeGotPastEndsInAPopupThatQuits) {

@@ -2,6 +2,8 @@
 
 #include "Engine/Graphics/Screen.h"
 #include "Module/Input/Scripts/PointerArea.h"
+#include "Module/Resolution/CameraAutoAspect.h"
+#include "Module/Resolution/ResolutionManager.h"
 #include "Support/GameTest.h"
 
 namespace Brelo::Module::Input {
@@ -111,6 +113,22 @@ TEST_P(InputManagerTest, KeepsToItsDirectionsItsBoxAndTheLetterbox) {
     Step();
     Drag({2.5f, 0}, {7.9f, -3.5f});
     EXPECT_THAT(ball->Position(), IsNear(3.6f * 2.16666f - 0.5f, -3.1f));
+}
+
+// Windows of any shape, letterboxed above and below, or at the sides: the ball reaches the visible edges.
+TEST_P(InputManagerTest, ReachesTheEdgesOfTheViewInAnyWindow) {
+    for (const Vec2& window : {Vec2(600, 1200), Vec2(800, 1280), Vec2(1000, 800), Vec2(1024, 768), Vec2(2400, 1080)}) {
+        Restart();
+        Screen::SetSize(window.x, window.y);
+        Open();
+        Named("camera").AddComponent<Resolution::CameraAutoAspect>();
+        Step();
+        const Vec2 edge = Resolution::ResolutionManager::Instance().GameRealSize() - 0.5f;
+        Drag({}, -edge - 1.0f);
+        EXPECT_THAT(ball->Position(), IsNear(-edge.x, -edge.y)) << window.x << "x" << window.y;
+        Drag(ball->Position(), edge + 1.0f);
+        EXPECT_THAT(ball->Position(), IsNear(edge.x, edge.y)) << window.x << "x" << window.y;
+    }
 }
 
 TEST_P(InputManagerTest, PaddingsFollowTheColliderAndItsScale) {

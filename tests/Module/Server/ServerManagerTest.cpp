@@ -148,22 +148,32 @@ TEST_F(ServerManagerTest, ARefusalIsPassedOnButNeverSaved) {
     EXPECT_EQ(TakeErrors().size(), 2);
 }
 
-TEST_F(ServerManagerTest, WithNoServiceTheBuiltInRepliesServeQuietlyEvenOverADamagedFile) {
-    for (const char* locale : {"ko_KR", "ja_JP"}) {
+// The replies that an earlier run saved came from the service, whose address they hold; with none set they are left
+// alone, damaged or not, for the next run that has one.
+TEST_F(ServerManagerTest, WithNoServiceOnlyTheBuiltInRepliesServe) {
+    const std::string savedInit = R"({"success": "true", "data": {"privacy_url": ")" + server.Url("/p") +
+                                  R"(", "popup": [{"img_url": ")" + server.Url("/a.png") + R"("}]}})";
+    const std::string savedMore = R"({"success": "true", "data": {"apps": [{"package_name": "a"}]}})";
+    server.Answer(kMoreAppPath, {savedMore});
+    AskInit({savedInit});
+    Client().MoreAppRequest(20, {});
+    Settle();
+    const size_t served = server.Requests().size();
+
+    for (const auto& [locale, saved] : {std::pair("ko_KR", savedInit), {"ja_JP", R"({"success": "tr)"}}) {
         Settings::Load("{}");
         Locale::Use(locale);
-        DataFolder::Write(kSavedInit, R"({"success": "tr)");
-        DataFolder::Remove("server_data_more_app.json");
+        DataFolder::Write(kSavedInit, saved);
         Client().MoreAppRequest(20, {});
         const Reply<InitResponse> reply = AskInit();
         ASSERT_TRUE(reply && reply->IsGood());
-        EXPECT_TRUE(reply->data.popup.empty() && reply->data.apps.empty());
+        EXPECT_TRUE(reply->data.popup.empty() && reply->data.privacy_url.empty());
         ASSERT_TRUE(Client().moreAppResponse);
         EXPECT_TRUE(Client().moreAppResponse->data.apps.empty());
-        InitResponse mended;
-        EXPECT_TRUE(ParseReply(DataFolder::Read(kSavedInit).value(), mended));
+        EXPECT_EQ(DataFolder::Read(kSavedInit), saved);
+        EXPECT_EQ(DataFolder::Read("server_data_more_app.json"), savedMore);
     }
-    EXPECT_TRUE(server.Requests().empty());
+    EXPECT_EQ(server.Requests().size(), served);
 }
 
 TEST_F(ServerManagerTest, AFailedReportAnswersNothingAndMarksTheRunForGood) {

@@ -86,8 +86,10 @@ TEST_F(Fixtures, APulledObjectCreepsWithTheDragsShareTowardsItsGoalAndArrivesOnc
     tick.onReach.Add(this, [&] { ++arrivals; });
     for (const float degrees : {0, 60, 180}) tick.SetDistance({}, Rotated({0, -5}, degrees));
     EXPECT_NEAR(tick.remainPer, 1 - 0.025 - 0.0125, 1e-4);
+    const Log::Capture notes(Log::Level::Debug);
     for (int i = 0; i < 50; ++i) tick.SetDistance({}, {0, -1});
     EXPECT_EQ(arrivals, 1);
+    EXPECT_THAT(notes.lines, testing::SizeIs(1));
     EXPECT_EQ(tick.remainPer, 0);
 }
 

@@ -30,7 +30,11 @@ Rect AreaOf(const GameObject& object, const Component* named) {
     return rect ? rect->WorldBounds() : Rect::Around(object.Position());
 }
 
-bool IsOnScreen(Vec2 point) { return Rect{{0, 0}, Screen::Size()}.Contains(point); }
+// What the child sees: the bars of a letterboxed window show nothing.
+bool IsOnScreen(Vec2 point) {
+    const Ref<Camera> camera = Camera::Main();
+    return (camera ? camera->PixelViewport() : Rect{{0, 0}, Screen::Size()}).Contains(point);
+}
 
 // The middle if that will do, or else the nearest point of a grid that does, a little in from any edge.
 std::optional<Vec2> Search(const Rect& area, const GameObject& object, const std::function<bool(Vec2)>& reaches) {

@@ -1,7 +1,6 @@
 #include "Module/Input/Scripts/UserInput.h"
 
 #include "Engine/Content/Fields.h"
-#include "Engine/Graphics/Screen.h"
 #include "Engine/Graphics/SpriteRenderer.h"
 #include "Engine/Physics/CircleCollider.h"
 #include "Engine/Physics/PolygonCollider.h"
@@ -123,7 +122,9 @@ std::optional<Rect> UserInput::MovableArea() {
 void UserInput::RefreshScreenLimits() {
     const Ref<Camera> camera = InputManager::Instance().MainCamera();
     if (!camera) return;
-    _ratio = std::min(InputManager::MaxScreenRatio, Screen::Aspect());
+    // The view's shape, not the window's: a window narrower than the view's letterbox has bars above and below, and
+    // its own shape would keep the tools in a band down the middle.
+    _ratio = std::min(InputManager::MaxScreenRatio, camera->Aspect());
     _limitScreenVertical = camera->orthographicSize;
     _limitScreenHorizontal = _limitScreenVertical * _ratio;
 }

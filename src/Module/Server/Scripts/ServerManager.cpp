@@ -130,13 +130,18 @@ Reply<Response> ServerManager::Fallback(const std::string& path) {
     isUseLocalData = true;
     const std::string name = SavedName(path);
     if (name.empty()) return nullptr;
-    if (auto saved = AsFallback<Response>(DataFolder::Read(name + ".json").value_or(""))) return saved;
+    // A saved reply came from the service, and what it points to (pictures, links) is the service's too: with no
+    // service set it is neither used nor replaced, and the game stays off the network.
+    const bool hasService = !BaseAddress().empty();
+    if (hasService) {
+        if (auto saved = AsFallback<Response>(DataFolder::Read(name + ".json").value_or(""))) return saved;
+    }
 
     const bool korean = Locale::Language() == SystemLanguage::Korean;
     const std::string resource = fmt::format("Server/{}_{}.json", name, korean ? "korean" : "english");
     if (!Content::Locate(resource)) return nullptr;
     const std::string builtIn = Content::ReadBytes(resource);
-    DataFolder::Write(name + ".json", builtIn);
+    if (hasService) DataFolder::Write(name + ".json", builtIn);
     return AsFallback<Response>(builtIn);
 }
 
