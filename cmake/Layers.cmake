@@ -39,6 +39,8 @@ function(vetaria_layer name)
 endfunction()
 
 # Every folder of src/Scripts that no layer has claimed is a department or stage: 08_Skin becomes the target "skin".
+# A department that builds on another's steps names those departments' targets in a file "uses" in its folder, one a
+# line; it then sees their folders and its tests and scenes have their components.
 function(vetaria_departments)
     get_property(claimed GLOBAL PROPERTY VETARIA_FOLDERS)
     file(GLOB folders CONFIGURE_DEPENDS RELATIVE ${PROJECT_SOURCE_DIR}/src src/Scripts/*_*)
@@ -47,6 +49,12 @@ function(vetaria_departments)
         string(REGEX REPLACE ".*_" "" name ${folder})
         string(TOLOWER ${name} name)
         vetaria_layer(${name} ${ARGN} FOLDERS ${folder})
+        set(uses ${PROJECT_SOURCE_DIR}/src/${folder}/uses)
+        if(EXISTS ${uses})
+            set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${uses})
+            file(STRINGS ${uses} others)
+            target_link_libraries(${name} PUBLIC ${others})
+        endif()
     endforeach()
 endfunction()
 
