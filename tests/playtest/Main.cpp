@@ -36,6 +36,9 @@ int main(int argc, char** argv) try {
     auto* shots = app.add_option("--shots", options.shots, "A folder for pictures, and sheet.png of them");
     app.add_option("--paint", options.paintEvery, "Really paint every Nth frame, for the time and memory that takes")
         ->excludes(shots);
+    app.add_option("--explain", options.explainOverMs,
+                   "With --paint: print what each painted frame longer than this many ms spent its time on")
+        ->needs("--paint");
     app.add_option("--in-a-row", inARow, "Treat this many patients in turn without starting the game anew")
         ->excludes(one, each, shots);
     app.add_option("--trace", options.trace, "A file for the scenes and the pointer's path, to be played again");

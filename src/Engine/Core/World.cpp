@@ -2,10 +2,16 @@
 
 #include <stdexcept>
 
+#include "Engine/Core/Timings.h"
+
 namespace Engine {
 namespace {
 World* current = nullptr;
-}
+
+constexpr std::string_view kPhaseNames[] = {"input",       "scenes", "fixed",    "contacts",     "pointers",
+                                            "deliveries",  "update", "routines", "tweens",       "skeletons",
+                                            "late update", "layout", "audio",    "end of frame", "destruction"};
+}  // namespace
 
 World::World() {
     if (current) throw std::logic_error("a world exists already");
@@ -56,6 +62,7 @@ void World::Step() {
 }
 
 void World::Run(Phase phase) {
+    const Timings::Part part(kPhaseNames[int(phase)]);
     for (size_t i = 0; i < _systems.size(); ++i) Log::Guarded([&] { _systems[i]->Step(phase); });
     if (!_inContactStep) phaseEnded();
 }

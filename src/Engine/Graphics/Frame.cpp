@@ -1,5 +1,7 @@
 #include "Engine/Graphics/Frame.h"
 
+#include "Engine/Core/Timings.h"
+
 #include "Engine/Graphics/Batcher.h"
 #include "Engine/Graphics/Camera.h"
 #include "Engine/Graphics/Renderer.h"
@@ -100,6 +102,7 @@ Frame::Frame() : _batcher(std::make_unique<Batcher>()) {}
 Frame::~Frame() = default;
 
 FrameFigures Frame::Build() {
+    const Timings::Part part("draw list");
     const std::vector<Renderer*> renderers = InDrawingOrder();
     _batcher->BeginFrame(Screen::Width(), Screen::Height(), Screen::BarColor());
     for (const Camera* camera : Camera::All()) {

@@ -2,6 +2,7 @@
 
 #include <epoxy/egl.h>
 
+#include "Engine/Core/Timings.h"
 #include "Engine/Graphics/Batcher.h"
 #include "Engine/Graphics/Gl.h"
 #include "Engine/Graphics/Painter.h"
@@ -54,6 +55,7 @@ void Offscreen::Paint(const Frame& frame, bool whole) {
     const PixelRect& area = frame.Batches().ScreenArea();
     _context->screen.Bind(area.width, area.height);
     _context->painter.Paint(frame, whole);
+    const Timings::Part part("finish");
     glFinish();
 }
 

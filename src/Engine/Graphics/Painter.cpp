@@ -2,6 +2,8 @@
 
 #include <malloc.h>
 
+#include "Engine/Core/Timings.h"
+
 #include "Engine/Graphics/Batcher.h"
 #include "Engine/Graphics/Shaders.h"
 #include "Engine/Graphics/TextureStore.h"
@@ -82,6 +84,7 @@ public:
     // Into the bound framebuffer, which must be the screen's.
     void WarmUp(size_t kinds) {
         if (_warmed >= kKinds.size()) return;
+        const Timings::Part part("warm up");
         glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &_screenFramebuffer);
         AimAtCorner();
         glActiveTexture(GL_TEXTURE0 + Shaders::kMaskUnit);
@@ -119,11 +122,16 @@ public:
     }
 
     void Paint(const Batcher& batches, bool whole) {
+        const Timings::Part part("paint");
         glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &_screenFramebuffer);
         _screen = batches.ScreenArea();
         _target = Batcher::kNone;
         PrepareTextures(batches, whole);
-        UploadGeometry(batches);
+        {
+            const Timings::Part geometry("geometry");
+            UploadGeometry(batches);
+        }
+        const Timings::Part draws("draw calls");
         glViewport(0, 0, _screen.width, _screen.height);
         glDisable(GL_DITHER);
         glEnable(GL_SCISSOR_TEST);
@@ -148,6 +156,7 @@ public:
 private:
     // A mask's shape may be late as well, since it is as small as what it shows or hides; the iris's may not.
     void PrepareTextures(const Batcher& batches, bool whole) {
+        const Timings::Part part("textures");
         const float screen = float(_screen.width) * _screen.height;
         std::vector<TextureStore::Use> used;
         for (const Command& command : batches.Commands()) {
@@ -183,6 +192,7 @@ private:
     // deleted page stays in memory, for seconds or minutes, and new pages upload beside it. Drawings of a transparent
     // pixel let go of it; the frame's geometry is uploaded after this.
     void LetGoOfDeleted() {
+        const Timings::Part part("let go");
         AimAtCorner();
         glEnable(GL_BLEND);
         glActiveTexture(GL_TEXTURE0 + Shaders::kPictureUnit);
@@ -293,6 +303,7 @@ private:
     }
 
     void Blur(const Command& command) {
+        const Timings::Part part("blur");
         const PixelRect& area = command.area;
         const int width = (area.width + 1) / 2;
         const int height = (area.height + 1) / 2;

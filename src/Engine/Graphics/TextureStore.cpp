@@ -3,6 +3,7 @@
 #include <malloc.h>
 
 #include "Engine/Core/Log.h"
+#include "Engine/Core/Timings.h"
 #include "Engine/Core/World.h"
 #include "Engine/Graphics/PageDecoder.h"
 
@@ -89,11 +90,13 @@ bool TextureStore::Keep(std::span<const Use> uses) {
         if (!copy.name || copy.arriving) {
             missing.push_back({&copy, shrunk, pixels});
         } else if (!changed.IsEmpty()) {
+            const Timings::Part part("changed pixels");
             glBindTexture(GL_TEXTURE_2D, copy.name);
             Write(Premultiplied(texture->Pixels().Cropped(changed)), changed.x, changed.y);
             copy.halvesAreCurrent = false;
         }
     }
+    const Timings::Part part("evict");
     return Evict();
 }
 
@@ -158,6 +161,7 @@ void TextureStore::Prepare(float screenPixels, bool whole) {
                    isSoon ? kLeastSoonBytes : kLeastExpectedBytes, PageDecoder::kExpectedBytes);
     if (expectedBytes < expectedLimit && aheadBytes < kAheadBytesAFrame) {
         if (auto expected = decoder.TakeExpected()) {
+            const Timings::Part part("expected");
             Copy& copy = _copies[expected->first];
             if (!copy.name) {
                 copy.source = expected->first;
@@ -180,6 +184,7 @@ void TextureStore::Prepare(float screenPixels, bool whole) {
 }
 
 void TextureStore::Upload(Copy& copy, bool withHalves) {
+    const Timings::Part part("upload missing");
     if (copy.arriving) {
         Arrive(copy, std::numeric_limits<size_t>::max());
         return;
@@ -191,7 +196,12 @@ void TextureStore::Upload(Copy& copy, bool withHalves) {
         return;
     }
     try {
-        Upload(copy, World::Get<PageDecoder>().Take(texture, withHalves));
+        DecodedPage page;
+        {
+            const Timings::Part taking("take decoded");
+            page = World::Get<PageDecoder>().Take(texture, withHalves);
+        }
+        Upload(copy, page);
     } catch (const std::exception& error) {
         // A broken page is reported once and draws nothing.
         Log::Error("{}", error.what());
@@ -213,6 +223,7 @@ void TextureStore::Upload(Copy& copy, const DecodedPage& page) {
 }
 
 size_t TextureStore::Arrive(Copy& copy, size_t bytes) {
+    const Timings::Part part("arrive");
     const DecodedPage& page = *copy.arriving;
     const Image& pixels = page.pixels;
     const size_t rowBytes = sizeof(Pixel) * pixels.width;
@@ -238,6 +249,7 @@ void TextureStore::AskForHalves(Copy& copy) {
 }
 
 size_t TextureStore::AddDecodedHalves() {
+    const Timings::Part part("decoded halves");
     PageDecoder& decoder = World::Get<PageDecoder>();
     size_t bytes = 0;
     for (auto& [texture, copy] : _copies) {
@@ -270,6 +282,7 @@ void TextureStore::UploadHalves(Copy& copy, const DecodedPage& page) {
 // must be read again for it. What changes later, and large pages, which would be in memory twice meanwhile, are halved
 // by the GL.
 void TextureStore::AddHalves(Copy& copy) {
+    const Timings::Part part("halve here");
     const Texture& texture = *copy.source;
     try {
         if (std::exchange(copy.awaitsHalves, false)) {
@@ -356,6 +369,7 @@ void TextureStore::Bind(const Texture& texture, bool shrunk) {
     }
     glBindTexture(GL_TEXTURE_2D, copy.name);
     if (shrunk && !copy.halvesAreCurrent) {
+        const Timings::Part part("driver halves");
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, kHalvings);
         glGenerateMipmap(GL_TEXTURE_2D);
         copy.hasHalves = copy.halvesAreCurrent = true;

@@ -4,6 +4,8 @@
 
 #include <ctime>
 
+#include "Engine/Core/Timings.h"
+
 #include "Engine/Graphics/Offscreen.h"
 #include "Engine/Scene/Scenes.h"
 #include "Frame/Player.h"
@@ -34,7 +36,20 @@ double AtShare(std::vector<double> values, double share) {
 struct Easel {
     std::optional<Offscreen> offscreen;
     int every = 0;
+    std::optional<double> explainOverMs;
 };
+
+void Explain(const std::string& scene, double ms, double processorMs) {
+    std::string parts;
+    for (const Timings::Total& part : Timings::TakeFrame()) {
+        if (part.wallMs < 0.05) continue;
+        parts += fmt::format(", {} {:.1f}", part.name, part.wallMs);
+        if (part.processorMs < part.wallMs * 0.9) parts += fmt::format(" ({:.1f})", part.processorMs);
+        if (part.count > 1) parts += fmt::format(" x{}", part.count);
+    }
+    fmt::print(stderr, "frame {} in {}: {:.1f} ms ({:.1f} of the processor){}\n", Time::Frame(), scene, ms, processorMs,
+               parts);
+}
 
 }  // namespace
 
@@ -42,6 +57,11 @@ void Figures::PaintEvery(int frames) {
     // As the title screen would have done before any department.
     World::Get<Easel>().offscreen.emplace().WarmUp();
     World::Get<Easel>().every = frames;
+}
+
+void Figures::ExplainFramesOver(double ms) {
+    World::Get<Easel>().explainOverMs = ms;
+    Timings::TurnOn();
 }
 
 void Figures::Step() {
@@ -63,6 +83,13 @@ void Figures::Step() {
     if (loadMsBefore && paints) loadMsMax = std::max(loadMsMax, *loadMsBefore + took);
     if (loadMsBefore && !paints) _loadMsBeforePicture = loadMsBefore;
     if (paints && !hasLoaded && !loadMsBefore) _frameMs.push_back(took);
+    if (easel.explainOverMs) {
+        if (paints && took > *easel.explainOverMs) {
+            Explain(scene, took, Milliseconds(CLOCK_THREAD_CPUTIME_ID) - used);
+        } else {
+            Timings::TakeFrame();
+        }
+    }
 
     if (IsScreenCovered() || IsCloseUpOpen() || Scripts::Common::UISetter::IsOnMoveScene())
         _lastCovered = Time::UnscaledNow();

@@ -12,6 +12,8 @@ public:
     void Step();
     // From now on this world really paints every so many frames, and that counts in a load's time.
     static void PaintEvery(int frames);
+    // From now on each painted frame longer than that is printed with what its parts took, to the error stream.
+    static void ExplainFramesOver(double ms);
     // For a scene that is opened between steps. When frames are painted, its first picture counts in its time.
     void TimeLoad(const std::function<void()>& load);
 

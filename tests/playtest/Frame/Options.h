@@ -12,6 +12,7 @@ struct Options {
     std::optional<Patient> patient;
     bool stickers = false;
     int paintEvery = 0;
+    std::optional<double> explainOverMs;
     // Start here, and end when it is left.
     std::string scene;
     bool onward = false;

@@ -99,6 +99,7 @@ void Run::Start() {
     Random::Seed(_options.seed);
     Screen::SetSize(_options.size.first, _options.size.second);
     if (_options.paintEvery > 0) Figures::PaintEvery(_options.paintEvery);
+    if (_options.explainOverMs) Figures::ExplainFramesOver(*_options.explainOverMs);
     if (!_options.scene.empty() && _options.patient) Admit(*_options.patient);
     _figures.TimeLoad([this] { App::Launch(_options.scene.empty() ? App::kStartScene : _options.scene); });
     Step();
