@@ -36,7 +36,26 @@ GameObject::GameObject(std::string name) : name(std::move(name)) {}
 GameObject::~GameObject() = default;
 
 void GameObject::Destroy() {
-    if (!std::exchange(_doomed, true)) World::Get<Hierarchy>().Doom(*this);
+    if (std::exchange(_doomed, true)) return;
+    if (_holds > 0) return SetActive(false);
+    World::Get<Hierarchy>().Doom(*this);
+}
+
+ObjectHold::ObjectHold(GameObject* object) : _object(object) {
+    if (object) ++object->_holds;
+}
+
+ObjectHold& ObjectHold::operator=(ObjectHold&& other) noexcept {
+    if (this != &other) {
+        LetGo();
+        _object = std::exchange(other._object, {});
+    }
+    return *this;
+}
+
+void ObjectHold::LetGo() {
+    GameObject* object = std::exchange(_object, {}).Get();
+    if (object && --object->_holds == 0 && object->_doomed) World::Get<Hierarchy>().Doom(*object);
 }
 
 void GameObject::KeepAcrossScenes() {
@@ -45,6 +64,7 @@ void GameObject::KeepAcrossScenes() {
 }
 
 void GameObject::SetActive(bool active) {
+    if (active && _doomed) return;
     if (std::exchange(_activeSelf, active) != active) RefreshActive();
 }
 

@@ -26,7 +26,8 @@ public:
     explicit GameObject(std::string name);
     ~GameObject() override;
 
-    // The object lasts until the end of the frame.
+    // The object lasts until the end of the frame. One that is held is switched off now instead, and goes once the
+    // last hold lets go; the end of the scene takes it whatever holds it.
     void Destroy();
     bool IsDoomed() const { return _doomed; }
     // Makes the top-level object above this one outlive scene loads.
@@ -130,6 +131,7 @@ private:
     friend class Component;
     friend class Hierarchy;
     friend class ObjectBuilder;
+    friend class ObjectHold;
 
     Component& Attach(std::unique_ptr<Component> component);
     static void Wake(Component& component);
@@ -154,6 +156,23 @@ private:
     bool _active = false;
     bool _doomed = false;
     bool _kept = false;
+    int _holds = 0;
+};
+
+// Keeps its object in being while it lasts, though the object be destroyed: for a step that the object has asked to
+// be run later, and that would be lost with it.
+class ObjectHold {
+public:
+    ObjectHold() = default;
+    explicit ObjectHold(GameObject* object);
+    ObjectHold(ObjectHold&& other) noexcept : _object(std::exchange(other._object, {})) {}
+    ObjectHold& operator=(ObjectHold&& other) noexcept;
+    ~ObjectHold() { LetGo(); }
+
+private:
+    void LetGo();
+
+    Ref<GameObject> _object;
 };
 
 // A parameter that takes an object, or any component standing for its object: this, a pointer, a reference or a Ref.

@@ -47,6 +47,13 @@ void Hierarchy::End(Component& component) {
     if (component._created) component.RunHook([&] { component.OnDestroy(); });
 }
 
+void Hierarchy::DoomNow(GameObject& object) {
+    // Doomed with no hold, it is listed already.
+    const bool listed = object._doomed && object._holds == 0;
+    object._doomed = true;
+    if (!listed) Doom(object);
+}
+
 void Hierarchy::DestroyDoomed() {
     // Every last hook runs before anything is freed, and may doom more.
     size_t objects = 0;
@@ -75,7 +82,7 @@ void Hierarchy::DestroyDoomed() {
 
 void Hierarchy::ReplaceScene(GameObject& next) {
     for (const auto& object : _root._children) {
-        if (!object->_kept) object->Destroy();
+        if (!object->_kept) DoomNow(*object);
     }
     DestroyDoomed();
 
@@ -89,7 +96,7 @@ void Hierarchy::Shutdown() {
     GameObject nothing("");
     ReplaceScene(nothing);
     while (!_root._children.empty()) {
-        for (const auto& object : _root._children) object->Destroy();
+        for (const auto& object : _root._children) DoomNow(*object);
         DestroyDoomed();
     }
 }

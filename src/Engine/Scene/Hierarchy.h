@@ -24,6 +24,8 @@ private:
     template <class Hook>
     void RunAll(Hook hook);
     void DestroyDoomed();
+    // Whatever holds it.
+    void DoomNow(GameObject& object);
     static void End(Component& component);
 
     GameObject _root{""};

@@ -10,7 +10,8 @@ REGISTER_COMPONENT(ActivityBase);
 
 void ActivityBase::Describe(Fields<ActivityBase>& fields) {
     fields.Optional("decoSr", &ActivityBase::decoSr).Optional("activityAtlas", &ActivityBase::activityAtlas);
-    fields.Optional("particleList", &ActivityBase::particleList);
+    fields.Optional("particleList", &ActivityBase::particleList)
+        .Optional("mainCharSkelAnim", &ActivityBase::mainCharSkelAnim);
 }
 
 void ActivityBase::SetSpritesToAtlas() {

@@ -29,6 +29,8 @@ public:
     std::vector<Ref<SpriteRenderer>> decoSr;
     Asset<Atlas> activityAtlas;
     std::vector<Prefab> particleList;
+    // The skeleton of the one who leads the activity, for the activity's own use.
+    Ref<SkeletonAnimation> mainCharSkelAnim;
 };
 
 }  // namespace Scripts::Common

@@ -23,7 +23,16 @@ ScreenExtension& Cover() { return *ScreenEffectManager::Instance().Extension; }
 
 }  // namespace
 
-RoutineHandle CommonUtil::DelayCallback(float delay, Action cb) { return Instance().After(delay, std::move(cb)); }
+namespace {
+Routine CDelayCallback(float delay, Action cb, ObjectHold) {
+    co_await Seconds(delay);
+    cb();
+}
+}  // namespace
+
+RoutineHandle CommonUtil::DelayCallback(float delay, Action cb, ObjectHold keep) {
+    return Instance().StartRoutine(CDelayCallback(delay, std::move(cb), std::move(keep)));
+}
 
 // The loaders behind UISetter::OnMoveToScene.
 void CommonUtil::LoadSceneAsyncWithSprite(const std::string& scene, Action loadComplete, Action loadStart,

@@ -17,11 +17,20 @@ public:
     static constexpr int RESOLUTION_WIDTH = 1280;
     static constexpr int RESOLUTION_HEIGHT = 720;
 
-    // Unlike Component::After this goes on while the caller is switched off; it is dropped when the caller is
-    // destroyed.
-    static RoutineHandle DelayCallback(float delay, Action cb);
-    static RoutineHandle DelayCallback(float delay, const auto& owner, auto function) {
-        return DelayCallback(delay, {owner, std::move(function)});
+    // Unlike Component::After this goes on while the caller is switched off. It is dropped when the callback's owner
+    // is destroyed, except that an owner who is a component or an object is held in being, switched off, until its
+    // step has run: so a tool that asks for the next step and then destroys itself still hands over. The end of the
+    // scene drops it all the same.
+    static RoutineHandle DelayCallback(float delay, Action cb, ObjectHold keep = {});
+    template <class Owner>
+    static RoutineHandle DelayCallback(float delay, const Owner& owner, auto function) {
+        const Tracked* pointer = nullptr;
+        if constexpr (std::is_pointer_v<Owner>) {
+            pointer = owner;
+        } else {
+            pointer = owner.Get();
+        }
+        return DelayCallback(delay, {owner, std::move(function)}, ObjectHold(ObjectOf(pointer)));
     }
 
     // The loaders behind UISetter::OnMoveToScene. beforeActivation is the old scene's last moment.
@@ -78,6 +87,11 @@ public:
     static Vec2 GetCurve(Vec2 startPos, Vec2 centerPos, Vec2 endPos, float time);
 
 private:
+    static GameObject* ObjectOf(const Tracked* owner) {
+        if (const auto* component = dynamic_cast<const Component*>(owner)) return &component->Object();
+        return const_cast<GameObject*>(dynamic_cast<const GameObject*>(owner));
+    }
+
     Routine CLoadSceneAsync(std::string scene, Action loadComplete, Action beforeActivation);
     Routine CLoadSceneAsyncWithProgress(std::string scene, Action loadComplete, Action loadStart);
 

@@ -165,10 +165,15 @@ void GrabObjectBase::TakeFromHand(float rotationValue, Ref<Renderer> picture, bo
     const auto refit = [this, picture] {
         if (picture) RefreshGrabInput(picture);
     };
-    FirstTouchEvent(rotationValue, {this, [this, linear] { LeaveHand(linear); }}, {this, refit});
+    LeaveHand(linear);
+    FirstTouchEvent(rotationValue, {}, {this, refit});
 }
 
-void GrabObjectBase::LeaveHand(bool linear) { supportHand->grabEvent(Object(), linear); }
+bool GrabObjectBase::IsInHand() const { return supportHand && Object().IsUnder(supportHand->Object()); }
+
+void GrabObjectBase::LeaveHand(bool linear) {
+    if (IsInHand()) supportHand->grabEvent(Object(), linear);
+}
 
 Ref<GameObject> GrabObjectBase::GetReleaseOverlapPointObject(Vec2 point) {
     return ObjectRef(Physics::OverlapPoint(point));

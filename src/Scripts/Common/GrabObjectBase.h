@@ -46,9 +46,12 @@ public:
 
     // Acts only until firstTouch is set: turns the first child to the angle at which the tool is held.
     void FirstTouchEvent(float rotationValue = 0, Action startCallback = {}, Action rotationEndCallback = {});
-    // Raises the grabEvent of the hand that brought the tool, which then sinks away.
+    // Raises the grabEvent of the hand that brought the tool, which then sinks away. Only while the tool is in the
+    // hand, so a tool may call it at every press.
     void LeaveHand(bool linear = false);
-    // The usual first touch: it leaves the hand and turns, and then its touch box is fitted to the picture, if given.
+    bool IsInHand() const;
+    // The usual press: the tool leaves the hand whenever it is taken from it (also after ReturnTool), and at the first
+    // touch it turns, and then its touch box is fitted to the picture, if given.
     void TakeFromHand(float rotationValue = 0, Ref<Renderer> picture = {}, bool linear = false);
 
     // What a released tool lies on, or nothing.

@@ -16,6 +16,7 @@ void Scratch::SketchClear(float time) {
 }
 
 void Scratch::Prepare(const Asset<Sprite>& copy) {
+    _isComplete = false;
     sketchTexture = copy;
     if (isScratch) return;
     _curErasedPixel = _whiteColorCnt;
@@ -34,7 +35,8 @@ bool Scratch::Work(size_t first, size_t count) {
 }
 
 void Scratch::TestCompletion() {
-    if (!HasReachedGoal(isScratch)) return;
+    if (_isComplete || !HasReachedGoal(isScratch)) return;
+    _isComplete = true;
     isDrawing = false;
     FadeSuccessImage(0, 1, 1);
     FadeSuccessImage(1, 0, 1);

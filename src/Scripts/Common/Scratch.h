@@ -13,7 +13,8 @@ public:
     // A held finger draws no more until the surface is armed again.
     void StopScratch() { _bTouched = false; }
     void TouchEnded() { isDrawing = false; }
-    // A stroke at brushPosition with no touch, whether or not the surface is armed, enabled or paused.
+    // A stroke at brushPosition with no touch, whether or not the surface is armed, enabled or paused. Its
+    // completion too is reported once for each picture that SketchInit prepares, however long it goes on.
     void NoneTouchSketchBegan() { BeginStroke(); }
     void NoneTouchSketchMove() { MoveStroke(); }
 
@@ -26,6 +27,8 @@ private:
     bool Work(size_t first, size_t count) override;
     void TestCompletion() override;
     void BeginStroke() override;
+
+    bool _isComplete = false;
 };
 
 }  // namespace Scripts::Common

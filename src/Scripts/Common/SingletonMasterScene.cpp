@@ -4,6 +4,7 @@
 #include "Engine/Core/World.h"
 #include "Engine/Graphics/SpriteRenderer.h"
 #include "Module/CommonScene/Scripts/Admob/AdmobController.h"
+#include "Module/Resolution/CameraAutoAspect.h"
 #include "Module/ScreenEffect/Scripts/ScreenEffectManager.h"
 #include "Module/Sound/Scripts/SoundManager.h"
 #include "Scripts/Common/GameData.h"
@@ -30,6 +31,7 @@ void MasterScene::Describe(Fields<MasterScene>& fields) {
 void MasterScene::OnCreate() {
     if (!Current()) World::Get<OpenScene>().master = this;
     _defaultCamPosition = mainCam->Position();
+    _defaultCamSize = mainCam->orthographicSize;
     if (soundSourceData) SoundManager::Instance().InitSoundSourceData(soundSourceData);
     if (const Ref<ActivityBase> first = _currActivity ? _currActivity : GetComponentInChildren<ActivityBase>())
         SetCurrent(first);
@@ -64,11 +66,20 @@ void MasterScene::MoveToActivityScene(int index, Action fadeEnd, bool) {
                                    if (_prevActivity != _currActivity) LetGoOfPagesBelow(_prevActivity->Object());
                                    SoundManager::Instance().StopAllEffect();
                                    ResetToCamPosition();
+                                   ResetToCamSize();
                                    _currActivity->SetActive(true);
                                    _isMoveScene = false;
                                    fadeEnd();
                                    ScreenEffectManager::Instance().Extension->FadeOut();
                                }});
+}
+
+void MasterScene::ResetToCamSize() {
+    if (const Ref<CameraAutoAspect> fitter = mainCam->GetComponent<CameraAutoAspect>()) {
+        fitter->RefreshResolution();
+    } else {
+        mainCam->orthographicSize = _defaultCamSize;
+    }
 }
 
 GameObject& MasterScene::SpawnParticleEffect(int particleIndex, Vec2 position, ObjectRef parent, int particleOrder,

@@ -33,6 +33,8 @@ public:
     const Prefab& GetParticlePrefab(int index) const { return _particleList.at(index); }
     const Asset<Atlas>& GetSpriteAtlas() const { return _spriteAtlas; }
     void ResetToCamPosition() { mainCam->SetPosition(_defaultCamPosition); }
+    // Undoes a zoom: the camera is fitted to the window again, or given back the size that it began with.
+    void ResetToCamSize();
 
     void OnBackButton();
     void UseOnlyTestSkip();
@@ -51,6 +53,7 @@ private:
     std::vector<Prefab> _particleList;
     Asset<Atlas> _spriteAtlas;
     Vec2 _defaultCamPosition;
+    float _defaultCamSize = 0;
     bool _isMoveScene = false;
 };
 

@@ -151,6 +151,30 @@ TEST_F(Lifetime, ReparentingKeepsTheWorldPoseUnderAMirror) {
     EXPECT_THAT(a.ToWorld() * Vec2(1, 2), IsNear(corner.x, corner.y));
 }
 
+// So that a step asked for by an object that then destroys itself can still run.
+TEST_F(Lifetime, AHeldObjectIsSwitchedOffWhenDestroyedAndGoesWhenLetGoOrWithTheScene) {
+    OpenObjects("- {name: a, Witness: }\n- {name: b, Witness: }");
+    Step();
+    TakeDiary();
+    const Ref<GameObject> a = &Named("a"), b = &Named("b");
+    auto onA = std::make_unique<ObjectHold>(a.Get());
+    const ObjectHold onB(b.Get());
+    a->Destroy();
+    a->SetActive(true);
+    Step();
+    EXPECT_TRUE(a);
+    EXPECT_FALSE(a->IsActive());
+    EXPECT_THAT(TakeDiary(), ElementsAre("disable a"));
+    onA.reset();
+    Step();
+    EXPECT_FALSE(a);
+    EXPECT_THAT(TakeDiary(), ElementsAre("destroy a"));
+
+    b->Destroy();
+    OpenObjects("- {name: next}");
+    EXPECT_FALSE(b);
+}
+
 TEST_F(Lifetime, OnlyKeptObjectsOutliveTheScene) {
     OpenObjects("- {name: kept}\n- {name: gone}");
     Named("kept").KeepAcrossScenes();

@@ -39,6 +39,37 @@ TEST_F(Fixtures, TheGaugeCountsOnlyWhenInLightsOneMilestoneACallAndReportsFullOn
     EXPECT_FLOAT_EQ(gauge.barIcon->LocalPosition().y, gauge.gaugeMaxLocalPosition->LocalPosition().y);
 }
 
+// Time fills a gauge whether or not it is in; each milestone lights once, and full is told at once and once only.
+TEST_F(Fixtures, AWorldGaugeSlidesInAndOutAndTimeFillsItToItsMilestonesAndFull) {
+    Open("- {use: Common/Gauge, at: [3, 1], with: {milestones: [2, 6]}}");
+    Gauge& gauge = Named<Gauge>("gauge");
+    std::vector<int> reports;
+    const Gauge::Report note(this, [&](int report) { reports.push_back(report); });
+    gauge.FillTimeGauge(3, note);
+    EXPECT_THAT(reports, ElementsAre(0));
+    EXPECT_FLOAT_EQ(gauge.barIcon->LocalPosition().y, -1.6f + 3.3f * 0.3f);
+
+    int ins = 0, outs = 0;
+    gauge.WorldGaugeIn(4, {this, [&] { ++ins; }});
+    EXPECT_TRUE(gauge.bGaugeIn);
+    EXPECT_THAT(gauge.Position(), IsNear(-8.4f, 1));
+    StepSeconds(0.75);
+    EXPECT_THAT(gauge.Position(), IsNear(4, 1));
+    EXPECT_EQ(ins, 1);
+
+    for (const float seconds : {4.0f, 3.0f, 1.0f}) gauge.FillTimeGauge(seconds, note);
+    EXPECT_THAT(reports, ElementsAre(0, 1, Gauge::kFull));
+    EXPECT_EQ(gauge.gaugeCount, 10);
+    EXPECT_FLOAT_EQ(gauge.barIcon->LocalPosition().y, 1.7f);
+
+    gauge.WorldGaugeOut({this, [&] { ++outs; }});
+    StepSeconds(0.9);
+    EXPECT_EQ(outs, 0);
+    StepSeconds(0.15);
+    EXPECT_THAT(gauge.Position(), IsNear(-8.4f, 1));
+    EXPECT_EQ(outs, 1);
+}
+
 TEST_F(Fixtures, EveryThrowIntoTheBinEndsOnceHoweverSoonTheNextComes) {
     Open("- {use: Common/TrashBox, children: [{name: a, at: [1, 1]}, {name: b, at: [1, 1]}]}");
     TrashBox& bin = Named<TrashBox>("trashBox");
@@ -128,6 +159,8 @@ TEST_F(Fixtures, MotionsKeepTheirTimingAndEndWhereTheyBegan) {
          },
          0.5},
         {[](ObjectRef o) { return SetDragGuideSeq(o, true, false); }, 3.6},
+        {[](ObjectRef o) { return TweenTouchGuideWithCustomScale(o, 1.3f, 1.5f, "", 1, true); }, 0.8},
+        {[](ObjectRef o) { return LoopBounceSequence(o, Vec2(0.8f), 0.9f, 2, false); }, 1.2},
     };
     for (const auto& [build, seconds] : cases) {
         Open("- {name: thing, at: [1, 2], scale: 0.8, SpriteRenderer: }");
@@ -137,6 +170,23 @@ TEST_F(Fixtures, MotionsKeepTheirTimingAndEndWhereTheyBegan) {
         EXPECT_NEAR(Time::Now() - start, seconds, 0.02);
         EXPECT_THAT(Named("thing").ToWorld() * Vec2(1, 1), IsNear(1.8, 2.8)) << seconds;
     }
+}
+
+TEST_F(Fixtures, PulsesAndBouncesReachTheirScales) {
+    using namespace UISetter;
+    Open("- {name: thing, scale: 0.8}");
+    GameObject& thing = Named("thing");
+    const auto widest = [&](const Tween& motion) {
+        Vec2 peak = thing.LocalScale();
+        StepUntil([&] { return peak = glm::max(peak, thing.LocalScale()), motion.IsDone(); });
+        return peak;
+    };
+    EXPECT_THAT(widest(TweenTouchGuideWithCustomScale(thing, 1.3f, 1.5f, "", 1, true)), IsNear(1.2f, 1.2f));
+    const Tween bounce = LoopBounceSequence(thing, Vec2(0.8f), 0.9f, 1, false);
+    Vec2 squashed = thing.LocalScale();
+    StepUntil([&] { return squashed.y = std::min(squashed.y, thing.LocalScale().y), bounce.IsDone(); });
+    EXPECT_NEAR(squashed.y, 0.72f, 0.005f);
+    EXPECT_THAT(thing.LocalScale(), IsNear(0.8f, 0.8f));
 }
 
 }  // namespace

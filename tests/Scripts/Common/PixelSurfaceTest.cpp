@@ -133,6 +133,34 @@ TEST_F(PixelSurfaceTest, ATipScratchesWithoutATouchOnATurnedSurfaceAlignedByItsP
     EXPECT_THAT(PixelAt({1, 0}), LooksLike(kWhite));
 }
 
+// A trail painted by a moving object goes on past the end of the picture, and each picture is reported once.
+TEST_F(PixelSurfaceTest, ATouchlessStrokeReportsEachPictureOnceHoweverLongItGoesOn) {
+    for (const char* fields : {"brushPosition: tip", "brushPosition: tip, clearWhenSusscess: false"}) {
+        SCOPED_TRACE(fields);
+        completions = 0;
+        Scratch& scratch = Open<Scratch>(fields);
+        const auto sweep = [&] {
+            Named("tip").SetPosition({0, -0.7f});
+            scratch.NoneTouchSketchBegan();
+            for (int pass = 0; pass < 2; ++pass) {
+                for (const Vec2& point : {Vec2(2, -0.7f), Vec2(0, 0), Vec2(2, 0), Vec2(0, 0.7f), Vec2(2, 0.7f)}) {
+                    Named("tip").SetPosition(point);
+                    scratch.NoneTouchSketchMove();
+                    Step();
+                }
+            }
+            StepSeconds(2);
+        };
+        sweep();
+        sweep();
+        EXPECT_EQ(completions, 1);
+        scratch.sketchTexture = PaintSprite(Vec2(2), [](Vec2) { return kWhite; });
+        scratch.SketchInit();
+        sweep();
+        EXPECT_EQ(completions, 2);
+    }
+}
+
 TEST_F(PixelSurfaceTest, APaintingStartsAtTheFirstMoveAndCountsEachPixelOnce) {
     Painting& painting = Open<Painting>("brushColor: [1, 0.5, 0.5, 1]");
     int sounds = 0;

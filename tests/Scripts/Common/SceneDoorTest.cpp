@@ -12,6 +12,18 @@ using Effect = ScreenData::ScreenEffectType;
 class DoorMaster : public SingletonMasterScene<DoorMaster> {};
 REGISTER_COMPONENT(DoorMaster);
 
+// Counts its hooks.
+class CountedActivity : public ActivityBase {
+public:
+    void OnCreate() override {
+        ActivityBase::OnCreate();
+        ++creations;
+    }
+    void OnEnable() override { ++enables; }
+    int creations = 0, enables = 0;
+};
+REGISTER_COMPONENT(CountedActivity);
+
 class SceneDoor : public GameTest {
 protected:
     SceneDoor() {
@@ -130,6 +142,54 @@ TEST_F(SceneDoor, ActivitiesChangeOnceAtFullWhite) {
     master.UseOnlyTestSkip();
     EXPECT_TRUE(Settles());
     EXPECT_EQ(master.currActivityIndex, 2);
+}
+
+// One activity may stand at two places in the list; the second time it starts again without being made anew.
+TEST_F(SceneDoor, AnActivityAtTwoIndicesIsEnabledAgainButCreatedOnce) {
+    OpenObjects(R"(
+- use: Common/Camera
+- {name: pomu, SkeletonAnimation: }
+- name: master
+  DoorMaster: {mainCam: Camera, activitySceneList: [check, care, check]}
+  children:
+    - {name: check, CountedActivity: {mainCharSkelAnim: pomu}}
+    - {name: care, active: false, ActivityBase: })");
+    DoorMaster& master = *DoorMaster::instance;
+    CountedActivity& check = Named<CountedActivity>("check");
+    EXPECT_EQ(check.mainCharSkelAnim, &Named<SkeletonAnimation>("pomu"));
+    for (const int index : {1, 2}) {
+        master.MoveToActivityScene(index);
+        ASSERT_TRUE(Settles());
+    }
+    EXPECT_EQ(master.GetCurrActivityInstance<CountedActivity>(), &check);
+    EXPECT_TRUE(Named("check").IsActive());
+    EXPECT_FALSE(Named("care").IsActive());
+    EXPECT_EQ(check.creations, 1);
+    EXPECT_EQ(check.enables, 2);
+}
+
+// A zoom into a close view is undone behind the white, whether or not the camera is fitted to the window every frame.
+TEST_F(SceneDoor, TheNextActivityOpensWithTheCameraWhereAndAsLargeAsItBegan) {
+    for (const std::string camera :
+         {"Camera: , CameraAutoAspect: {isRefreshPerUpdate: false}", "Camera: {orthographicSize: 5}"}) {
+        SCOPED_TRACE(camera);
+        OpenObjects(R"(
+- {name: Camera, )" +
+                    camera + R"(}
+- name: master
+  DoorMaster: {mainCam: Camera, activitySceneList: [first, second]}
+  children: [{name: first, ActivityBase: }, {name: second, active: false, ActivityBase: }])");
+        Step();
+        Camera& view = Named<Camera>("Camera");
+        const float size = view.orthographicSize;
+        view.SetPosition({1, 2});
+        view.orthographicSize = 2;
+        DoorMaster::instance->MoveToActivityScene(1);
+        ASSERT_TRUE(StepUntil([] { return !DoorMaster::instance->IsMovingToActivity(); }));
+        EXPECT_THAT(view.Position(), IsNear(0, 0));
+        EXPECT_EQ(view.orthographicSize, size);
+        EXPECT_FLOAT_EQ(size, camera.ends_with("5}") ? 5 : 3.6f);
+    }
 }
 
 }  // namespace

@@ -1,4 +1,5 @@
 #include "Engine/Graphics/Screen.h"
+#include "Scripts/Common/CommonUtil.h"
 #include "Scripts/Common/SupportHand.h"
 #include "Support/GameTest.h"
 
@@ -10,9 +11,13 @@ class Swab : public GrabObjectBase {
 public:
     void OnPress() override {
         GrabObjectBase::OnPress();
-        FirstTouchEvent(-70, {this, [this] { ++firstTouches; }});
+        if (takesFromHand) {
+            TakeFromHand(-70);
+        } else {
+            FirstTouchEvent(-70, {this, [this] { ++firstTouches; }});
+            LeaveHand();
+        }
         PauseGuide();
-        LeaveHand();
     }
     void OnRelease() override {
         GrabObjectBase::OnRelease();
@@ -22,6 +27,7 @@ public:
     }
     void OnContactBegin(Collider&) override { ++contacts; }
 
+    bool takesFromHand = false;
     int firstTouches = 0, releases = 0, contacts = 0;
     Ref<GameObject> droppedOn;
     Action onDrop;
@@ -100,26 +106,76 @@ TEST_F(ToolKitTest, AToolLeftUnderTheBackButtonOrBeyondAShrunkWindowComesWithinR
     EXPECT_TRUE(canBeTaken());
 }
 
+// A tool that leaves the hand by itself at every press, and one that leaves it through TakeFromHand.
 TEST_F(ToolKitTest, TheHandBringsAToolAndTakesItBackAfterAWrongDrop) {
-    EXPECT_THAT(hand->Position(), IsNear(4, -8.6f));
-    RaiseHand();
-    int returns = 0;
-    swab->onDrop = {this, [&] { hand->ReturnTool({this, [&] { ++returns; }}); }};
-    for (int round = 1; round <= 2; ++round) {
-        Press(inHand);
-        DragTo({-3, 1}, 40);
-        EXPECT_THAT(swab->Position(), IsNear(-3, 1));
-        EXPECT_THAT(swab->LocalScale(), IsNear(1.1f, 1.1f));
+    for (const bool takesFromHand : {false, true}) {
+        SCOPED_TRACE(takesFromHand);
+        Restart();
+        SetUp();
+        swab->takesFromHand = takesFromHand;
         EXPECT_THAT(hand->Position(), IsNear(4, -8.6f));
-        Release();
-        StepSeconds(0.6);
-        EXPECT_FALSE(swab->grabInput->IsEnabled());
-        StepSeconds(0.3);
-        EXPECT_EQ(returns, round);
-        EXPECT_THAT(swab->Position(), IsNear(4, -2));
+        RaiseHand();
+        int returns = 0;
+        swab->onDrop = {this, [&] { hand->ReturnTool({this, [&] { ++returns; }}); }};
+        for (int round = 1; round <= 2; ++round) {
+            Press(inHand);
+            DragTo({-3, 1}, 40);
+            EXPECT_THAT(swab->Position(), IsNear(-3, 1));
+            EXPECT_THAT(swab->LocalScale(), IsNear(1.1f, 1.1f));
+            EXPECT_THAT(hand->Position(), IsNear(4, -8.6f));
+            Release();
+            StepSeconds(0.6);
+            EXPECT_FALSE(swab->grabInput->IsEnabled());
+            StepSeconds(0.3);
+            EXPECT_EQ(returns, round);
+            EXPECT_THAT(swab->Position(), IsNear(4, -2));
+        }
+        EXPECT_EQ(swab->firstTouches, takesFromHand ? 0 : 1);
+        EXPECT_EQ(Named("art").LocalRotation(), -70);
     }
-    EXPECT_EQ(swab->firstTouches, 1);
-    EXPECT_EQ(Named("art").LocalRotation(), -70);
+}
+
+TEST_F(ToolKitTest, AToolPutBackAtOnceOrSwappedForACopyIsBroughtAndTakenAsBefore) {
+    RaiseHand();
+    Drag(inHand, {-3, 1}, 40);
+    hand->ImmediatelyReturnTool(0.5f);
+    EXPECT_EQ(swab->Object().Parent(), &Named("holder"));
+    EXPECT_THAT(swab->Position(), IsNear(4, -8.1f));
+
+    GameObject& spare = GameObject::Create("spare", &Named("holder"));
+    spare.AddComponent<Rigidbody>();
+    spare.AddComponent<BoxCollider>();
+    spare.AddComponent<UserInput>();
+    const Swab& copy = spare.AddComponent<Swab>();
+    swab->SetActive(false);
+    hand->ChangeCurrTool(spare);
+    EXPECT_EQ(copy.supportHand, hand);
+    EXPECT_EQ(hand->GetCurrTool(), &spare);
+    EXPECT_EQ(hand->GetNextTool(), &Named("gel"));
+    RaiseHand();
+    Drag(inHand, {-3, 1}, 40);
+    EXPECT_THAT(spare.Position(), IsNear(-3, 1));
+    EXPECT_EQ(spare.Parent(), &Named("activity"));
+    EXPECT_THAT(hand->Position(), IsNear(4, -8.6f));
+}
+
+// A tool that asks for the next step and then destroys itself still hands over; leaving the scene drops the step.
+TEST_F(ToolKitTest, AStepAskedForByAToolThatThenGoesStillComes) {
+    std::string handedOver;
+    CommonUtil::DelayCallback(1, swab, [&, tool = swab.Get()] { handedOver = tool->Name(); });
+    swab->Object().Destroy();
+    hand->ChangeTool();
+    StepSeconds(0.9);
+    EXPECT_FALSE(swab->Object().IsActive());
+    StepSeconds(0.2);
+    EXPECT_EQ(handedOver, "swab");
+    Step();
+    EXPECT_FALSE(swab);
+
+    CommonUtil::DelayCallback(1, &Named<Swab>("gel"), [&] { handedOver = "gel"; });
+    OpenObjects("- use: Common/Camera");
+    StepSeconds(2);
+    EXPECT_EQ(handedOver, "swab");
 }
 
 TEST_F(ToolKitTest, AToolTouchesOnlyWhileHeldAndFindsWhatItIsDroppedOn) {
@@ -176,10 +232,17 @@ TEST_F(ToolKitTest, GuidesInviteATouchAndLeaveNoTrace) {
     EXPECT_THAT(swab->LocalScale(), IsNear(1.1f, 1.1f));
 
     Release();
+    swab->PauseGuide();
+    swab->PlayTouchGuideOnce();
+    EXPECT_NEAR(Peak(0.8, [&] { return swab->LocalScale().x; }), 1.2f, 1e-3f);
+    EXPECT_EQ(Peak(5, [&] { return swab->LocalScale().x; }), 1);
+
     swab->PlayGuide();
     swab->ObjectOut({0, 1});
+    swab->PlayTouchGuideOnce();
     StepSeconds(2);
     EXPECT_THAT(swab->Position(), IsNear(4, 7));
+    EXPECT_EQ(Peak(1, [&] { return swab->LocalScale().x; }), 1);
 }
 
 TEST_F(ToolKitTest, AHolderAnnouncesItsToolAndAnEmptyHandDoesNothing) {
