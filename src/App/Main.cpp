@@ -12,6 +12,17 @@
 
 using namespace Engine;
 
+namespace {
+
+std::string SettingsHelp() {
+    std::string help = "A settings file is a JSON object with any of these:\n";
+    for (const Settings::Setting& setting : Settings::All())
+        help += fmt::format("  {:<28}{}\n", setting.name, Settings::Expected(setting.kind));
+    return help;
+}
+
+}  // namespace
+
 int main(int argc, char** argv) try {
     WindowOptions window{.title = "Pomuru Vetaria", .icon = "CommonScene/icon#picture"};
     std::pair size{window.width, window.height};
@@ -26,7 +37,8 @@ int main(int argc, char** argv) try {
         ->check(CLI::Range(64, 16384))
         ->option_text("WxH");
     options.add_option("--scene", scene, "Start in this scene")->option_text("NAME");
-    options.add_option("--settings", settings, "A JSON file of settings")->option_text("FILE");
+    options.add_option("--settings", settings, "A JSON file of the settings below")->option_text("FILE");
+    options.footer(SettingsHelp());
     CLI11_PARSE(options, argc, argv);
     std::tie(window.width, window.height) = size;
 

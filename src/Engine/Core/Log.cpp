@@ -32,9 +32,36 @@ spdlog::level::level_enum ToTerminal(Level level) {
                                      : spdlog::level::err;
 }
 
+// What stands between < and > in <b>, </b>, <i>, <color=red>, </color>, <size=20> and </size>.
+bool IsMarkup(std::string_view tag) {
+    for (const std::string_view whole : {"b", "/b", "i", "/i", "/color", "/size"}) {
+        if (tag == whole) return true;
+    }
+    for (const std::string_view start : {"color=", "size="}) {
+        if (tag.starts_with(start) && tag.size() > start.size()) return true;
+    }
+    return false;
+}
+
+std::string Plain(std::string_view text) {
+    if (text.find('<') == std::string_view::npos) return std::string(text);
+    std::string plain;
+    while (!text.empty()) {
+        const size_t close = text.front() == '<' ? text.find_first_of("<> \n", 1) : std::string_view::npos;
+        if (close != std::string_view::npos && text[close] == '>' && IsMarkup(text.substr(1, close - 1))) {
+            text.remove_prefix(close + 1);
+        } else {
+            plain += text.front();
+            text.remove_prefix(1);
+        }
+    }
+    return plain;
+}
+
 }  // namespace
 
 void Write(Level level, std::string text) {
+    text = Plain(text);
     const std::scoped_lock lock(Book().mutex);
     Book().terminal.log(ToTerminal(level), spdlog::string_view_t(text));
     for (Capture* capture : Book().captures) {

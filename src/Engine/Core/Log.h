@@ -10,6 +10,8 @@ namespace Engine::Log {
 
 enum class Level { Debug, Warning, Error };
 
+// The line goes out, to the terminal and to every capture, as plain text: the markup that some messages carry, such
+// as <color=red>, </color> or <b>, is taken out.
 void Write(Level level, std::string text);
 // Lines below this level do not reach the terminal. It is Warning unless VETARIA_LOG=debug is set.
 void SetTerminalLevel(Level level);

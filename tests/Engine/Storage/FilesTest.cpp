@@ -30,11 +30,37 @@ TEST_F(FilesTest, ABoundedRecordKeepsItsNewestWholeLines) {
     EXPECT_THAT(DataFolder::Read("record").value(), testing::EndsWith("196\n197\n198\n199\n"));
 }
 
-TEST_F(FilesTest, SettingsReadTextsAndListsAndRefuseAnythingElse) {
-    Settings::Load(R"({"host": "a", "port": 80, "sites": ["b", "c"], "none": null})");
-    EXPECT_EQ(Settings::Text("host") + Settings::Text("port") + Settings::Text("none", "!"), "a80!");
-    EXPECT_THAT(Settings::List("sites"), testing::ElementsAre("b", "c"));
-    for (const char* bad : {"", "[]", "{", R"({"a": {}})"}) EXPECT_ANY_THROW(Settings::Load(bad)) << bad;
+TEST_F(FilesTest, SettingsAreReadStrictlyAndAFaultIsOneLineNamingTheFileAndTheSetting) {
+    const std::filesystem::path file = DataFolder::Path() / "mine.json";
+    const auto load = [&](const std::string& json) {
+        DataFolder::Write("mine.json", json);
+        Settings::LoadFile(file);
+    };
+    load(R"({"service_host": "[::1]:8080", "package_name": "", "probe_sites": ["http://a", "https://b"]})");
+    EXPECT_EQ(Settings::Text("service_host") + Settings::Text("package_name") + Settings::Text("store_page", "!"),
+              "[::1]:8080!");
+    EXPECT_THAT(Settings::List("probe_sites"), testing::ElementsAre("http://a", "https://b"));
+
+    const std::pair<std::string, std::string> faults[] = {
+        {"", "must be a JSON object of settings"},
+        {"[]", "must be a JSON object of settings"},
+        {R"({"service_host": 5})", "service_host: must be a host, as host or host:port, not the number 5"},
+        {R"({"debug_service_host": "http://a\nb"})",
+         R"(debug_service_host: must be a host, as host or host:port, not "http://a\nb")"},
+        {R"({"servce_host": "a"})",
+         "servce_host: there is no such setting; there are service_host, debug_service_host,"},
+        {R"({"probe_sites": ["http://a", {}]})", "probe_sites: item 2 must be an http or https address, not an object"},
+        {R"({"probe_sites": "http://a"})", R"(probe_sites: must be a list of http or https addresses, not "http://a")"},
+        {R"({"store_page": "ftp://a"})", R"(store_page: must be an http or https address, not "ftp://a")"},
+        {R"({"ad_app_id": null})", "ad_app_id: must be a text, not null"},
+    };
+    for (const auto& [json, fault] : faults) {
+        EXPECT_THAT([&] { load(json); },
+                    testing::ThrowsMessage<std::runtime_error>(testing::AllOf(
+                        testing::StartsWith(file.string() + ": " + fault), testing::Not(testing::HasSubstr("\n")))))
+            << json;
+    }
+    EXPECT_EQ(Settings::Text("service_host"), "[::1]:8080");
     EXPECT_ANY_THROW(Settings::LoadFile(DataFolder::Path() / "absent.json"));
 }
 

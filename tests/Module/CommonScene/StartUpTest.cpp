@@ -146,8 +146,14 @@ TEST_F(StartUp, WhatCannotBeGotPastEndsInAPopupThatQuits) {
         Confirm();
         EXPECT_TRUE(World::Current().IsQuitting());
     };
-    Launch(R"("@/gone","@/also-gone")");
-    expectFatal("No internet");
+    {
+        const Log::Capture warnings(Log::Level::Warning);
+        Launch(R"("@/gone","@/also-gone")");
+        expectFatal("No internet");
+        EXPECT_THAT(warnings.lines,
+                    ElementsAre("the internet check could not reach " + server.Url("/gone") + ": HTTP 404",
+                                "the internet check could not reach " + server.Url("/also-gone") + ": HTTP 404"));
+    }
 
     server.Answer(kInit, {R"({"data":"request app is not found"})", 400});
     Launch(R"("@/gone","@/probe")");

@@ -87,7 +87,17 @@ TEST_F(ServerManagerTest, EachRequestPostsItsFormToItsPath) {
         {"/rpc/mobile/advertise/click", log + "&home=0&list=0&banner=1&popup=0&click_package=x.y"},
         {"/rpc/mobile/advertise/event", log + "&event_name=fair&type=show"}};
     EXPECT_EQ(posted, expected);
-    EXPECT_EQ(TakeErrors().size(), 6);
+    // Each failure, a 404 here, names the request.
+    std::vector<std::string> failures;
+    for (const auto& [path, what] :
+         std::map<std::string, std::string>{{kInitPath, "init"},
+                                            {kMoreAppPath, "more-apps"},
+                                            {"/rpc/mobile/pomuru/main/review", "review"},
+                                            {"/rpc/mobile/advertise/show", "shown-promotion report"},
+                                            {"/rpc/mobile/advertise/click", "clicked-promotion report"},
+                                            {"/rpc/mobile/advertise/event", "event report"}})
+        failures.push_back("Error : HTTP 404, from the " + what + " request to " + server.Url(path));
+    EXPECT_THAT(TakeErrors(), testing::UnorderedElementsAreArray(failures));
 }
 
 TEST_F(ServerManagerTest, ADebugBuildKeepsAwayFromTheLiveService) {

@@ -97,7 +97,7 @@ Form ServerManager::BaseForm(const Form& more) const {
 }
 
 template <class Response>
-Routine ServerManager::CSend(std::string path, Form form, Answer<Response> callback) {
+Routine ServerManager::CSend(std::string what, std::string path, Form form, Answer<Response> callback) {
     if (BaseAddress().empty()) {
         co_await NextFrame();
         callback(Fallback<Response>(path));
@@ -120,7 +120,8 @@ Routine ServerManager::CSend(std::string path, Form form, Answer<Response> callb
         const std::string name = SavedName(path);
         if (!name.empty() && IsWorthKeeping(*reply)) DataFolder::Write(name + ".json", response.body);
     } else {
-        Log::Error("<color=red>Error :</color> {}", response.Succeeded() ? "unreadable reply" : response.error);
+        Log::Error("<color=red>Error :</color> {}, from the {} request to {}",
+                   response.Succeeded() ? "unreadable reply" : response.error, what, request.url);
         callback(SaysAppIsUnknown(response.body) ? nullptr : Fallback<Response>(path));
     }
 }
@@ -151,7 +152,7 @@ void ServerManager::InitRequest(Answer<InitResponse> callback) {
         initResponse = reply;
         callback(reply);
     };
-    StartRoutine(CSend<InitResponse>("/rpc/mobile/pomuru/main/init/v2/", BaseForm(), {this, keep}));
+    StartRoutine(CSend<InitResponse>("init", "/rpc/mobile/pomuru/main/init/v2/", BaseForm(), {this, keep}));
 }
 
 void ServerManager::MoreAppRequest(int count, Answer<MoreAppResponse> callback) {
@@ -164,30 +165,30 @@ void ServerManager::MoreAppRequest(int count, const std::string& lastKey, Answer
         callback(reply);
     };
     const Form form = BaseForm({{"count", std::to_string(count)}, {"last_key", lastKey}});
-    StartRoutine(CSend<MoreAppResponse>("/rpc/mobile/pomuru/main/more_app/v2/", form, {this, keep}));
+    StartRoutine(CSend<MoreAppResponse>("more-apps", "/rpc/mobile/pomuru/main/more_app/v2/", form, {this, keep}));
 }
 
 void ServerManager::ReviewRequest(int rateCount, const std::string& text, Answer<ReviewResponse> callback) {
     const Form form = BaseForm({{"rate_count", std::to_string(rateCount)}, {"text", text}});
-    StartRoutine(CSend<ReviewResponse>("/rpc/mobile/pomuru/main/review", form, callback));
+    StartRoutine(CSend<ReviewResponse>("review", "/rpc/mobile/pomuru/main/review", form, callback));
 }
 
 void ServerManager::LogShowRequest(int home, int list, int banner, int popup, const std::string& popupPackage,
                                    Answer<LogResponse> callback) {
     const Form form = PlacesForm(home, list, banner, popup, "popup_package", popupPackage);
-    StartRoutine(CSend<LogResponse>("/rpc/mobile/advertise/show", form, callback));
+    StartRoutine(CSend<LogResponse>("shown-promotion report", "/rpc/mobile/advertise/show", form, callback));
 }
 
 void ServerManager::LogClickRequest(int home, int list, int banner, int popup, const std::string& clickPackage,
                                     Answer<LogResponse> callback) {
     const Form form = PlacesForm(home, list, banner, popup, "click_package", clickPackage);
-    StartRoutine(CSend<LogResponse>("/rpc/mobile/advertise/click", form, callback));
+    StartRoutine(CSend<LogResponse>("clicked-promotion report", "/rpc/mobile/advertise/click", form, callback));
 }
 
 void ServerManager::LogEventRequest(const std::string& eventName, const std::string& type,
                                     Answer<LogResponse> callback) {
     const Form form = LogForm({{"event_name", eventName}, {"type", type}});
-    StartRoutine(CSend<LogResponse>("/rpc/mobile/advertise/event", form, callback));
+    StartRoutine(CSend<LogResponse>("event report", "/rpc/mobile/advertise/event", form, callback));
 }
 
 void ServerManager::DownloadTexture(const std::string& url, Callback<Asset<Texture>> callback) {

@@ -50,7 +50,8 @@ public:
 private:
     Form BaseForm(const Form& more = {}) const;
     template <class Response>
-    Routine CSend(std::string path, Form form, Answer<Response> callback);
+    // What the request is for names it in the log when it fails.
+    Routine CSend(std::string what, std::string path, Form form, Answer<Response> callback);
     template <class Response>
     Reply<Response> Fallback(const std::string& path);
 

@@ -114,6 +114,8 @@ Routine EggReleaseController::CJumpToBasket(Ref<GameObject> egg) {
     const Ref<GameObject> point = eggPoints[_eggIndex - 1];
     co_await Tweens::Jump(egg, point->Position(), 3, 0.5f);
     egg->SetParent(point);
+    // The tummy is a little less full with each egg out.
+    Tweens::Scale(_layActivity->animalStomachFront, 1 - kTummyPerEgg * _eggIndex, 0.4f).SetEase(Ease::OutBack);
     co_await UISetter::BounceScaleEvent(_basket);
 
     if (_eggIndex < kEggs) {

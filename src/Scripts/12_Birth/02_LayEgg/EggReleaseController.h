@@ -32,6 +32,7 @@ public:
 private:
     static constexpr std::array _eggReleaseLocalPosYPer{0.01f, 0.2f, 0.4f, 0.6f, 0.7f, 0.8f, 1.5f};
     static constexpr int kEggs = 3;
+    static constexpr float kTummyPerEgg = 0.07f;
 
     void OnPress(UserInput&);
     void OnDrag(UserInput&);

@@ -16,7 +16,6 @@ void BirthEgg::OnCreate() {
     _eggSkelAnim = Object().Child(0).GetComponent<SkeletonAnimation>();
     _babyParrotSkelAnim = Object().Child(1).GetComponent<SkeletonAnimation>();
     _eggWaterSkelAnim = Object().Child(2).GetComponent<SkeletonAnimation>();
-    _basketParent = Object().Parent();
 }
 
 int BirthEgg::GetBreakParticleIndex(const std::string& eggColor) {
@@ -25,7 +24,9 @@ int BirthEgg::GetBreakParticleIndex(const std::string& eggColor) {
     return -1;
 }
 
+// Made at its place in the basket, which takes it back after a miss.
 void BirthEgg::InitEgg(EggBirthActivity& activity, const std::string& eggColor) {
+    _basketParent = Object().Parent();
     _eggBirthActivity = &activity;
     _breakParticleIndex = GetBreakParticleIndex(eggColor);
     _eggSkelAnim->Initialize("egg_" + eggColor);

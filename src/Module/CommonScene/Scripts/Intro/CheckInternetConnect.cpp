@@ -20,7 +20,10 @@ Routine CheckInternetConnect::CCheckInternetConnection(Callback<bool> onResult) 
     for (const std::string& site : sites) {
         const HttpCall probe({.method = HttpMethod::Head, .url = site, .timeoutSeconds = 5});
         co_await probe;
-        if (!probe.Response().Succeeded()) continue;
+        if (!probe.Response().Succeeded()) {
+            Log::Warning("the internet check could not reach {}: {}", site, probe.Response().error);
+            continue;
+        }
         Log::Debug("인터넷 연결 확인");
         onResult(true);
         co_return;

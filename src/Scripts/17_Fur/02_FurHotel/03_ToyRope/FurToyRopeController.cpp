@@ -16,7 +16,8 @@ void FurToyRopeController::OnCreate() {
 void FurToyRopeController::OnFirstFrame() {
     for (size_t i = 0; i < toyHangingPoints.size(); ++i) {
         const Ref<GameObject> point = toyHangingPoints[i];
-        const Ref<FurRopeToy> toy = toyPref.Instantiate(point->Position(), point).GetComponent<FurRopeToy>();
+        // The template's own place hangs it below its point.
+        const Ref<FurRopeToy> toy = toyPref.Instantiate(point).GetComponent<FurRopeToy>();
         const size_t kind = static_cast<size_t>(_toyIndex.at(i % _toyIndex.size()));
         toy->InitToy(this, toySkelDataAssets.at(kind), point, _isFlips.at(i % _isFlips.size()));
         _ropeToyList.push_back(toy);
