@@ -9,15 +9,22 @@ namespace Engine {
 // A test that looks at what the screen would show.
 class PictureTest : public GameTest {
 protected:
-    void Look() { _picture = _offscreen.Capture(); }
+    void Look() { _picture = _offscreen->Capture(); }
     // As a screen would show it, leaving out what may come a frame or two late.
-    void Glance() { _picture = _offscreen.Capture(false); }
+    void Glance() { _picture = _offscreen->Capture(false); }
+    // As a new screen would show it, with nothing kept of earlier frames.
+    void LookAfresh() {
+        _offscreen.reset();
+        _offscreen.emplace();
+        Look();
+    }
+    const Image& Picture() const { return _picture; }
     // Of the last look: a screen pixel, and the one at a world point of the main camera.
     Pixel ScreenPixel(int x, int y) const { return _picture.At(x, y); }
     Pixel PixelAt(Vec2 worldPoint) const;
 
 private:
-    Offscreen _offscreen;
+    std::optional<Offscreen> _offscreen{std::in_place};
     Image _picture;
 };
 

@@ -5,6 +5,7 @@
 #include "Engine/Core/Timings.h"
 
 #include "Engine/Graphics/Batcher.h"
+#include "Engine/Graphics/Damage.h"
 #include "Engine/Graphics/Shaders.h"
 #include "Engine/Graphics/TextureStore.h"
 
@@ -15,6 +16,9 @@ using Command = Batcher::Command;
 
 constexpr float kIrisOpen = 2.5f;
 constexpr float kGlowPerIntensity = 0.27f;
+// Copying a picture to a screen of our own costs little beside painting a pixel. The window's own screen is stored
+// upside down in software GL, which then copies by drawing.
+constexpr double kCopyShare = 0.05;
 // Software GL keeps a few of its last drawings, each holding what it used, and hands their slots out again in no set
 // order, so that one slot may keep a deleted page for minutes. Sending off this many drawings passes through them all.
 constexpr int kLetGoDrawings = 8;
@@ -125,12 +129,30 @@ public:
         const Timings::Part part("paint");
         glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &_screenFramebuffer);
         _screen = batches.ScreenArea();
-        _target = Batcher::kNone;
         PrepareTextures(batches, whole);
         {
             const Timings::Part geometry("geometry");
             UploadGeometry(batches);
         }
+        std::vector<PixelRect> changed;
+        {
+            const Timings::Part part("damage");
+            changed = _damage.Since(batches, [this](const Command& command) { return LookOf(command); });
+        }
+        // A picture is kept while painting what changes over it, and copying it to the screen, costs less than
+        // painting the screen whole; then a frame that paints the kept picture whole makes it ready.
+        const std::array wholeScreen{_screen};
+        const double wholePixels = _damage.PixelsWithin(batches, wholeScreen);
+        const double copyPixels = double(_screen.width) * _screen.height * (_screenFramebuffer == 0 ? 1 : kCopyShare);
+        const bool keeps = _damage.PixelsWithin(batches, changed) + copyPixels < wholePixels;
+        const bool isCurrent =
+            keeps && _canvasIsCurrent && _canvas.width == _screen.width && _canvas.height == _screen.height;
+        _canvasIsCurrent = keeps;
+        if (!isCurrent) changed.assign(wholeScreen.begin(), wholeScreen.end());
+        if (keeps) _canvas.Bind(_screen.width, _screen.height);
+        _into = keeps ? GLint(_canvas.framebuffer) : _screenFramebuffer;
+        glBindFramebuffer(GL_FRAMEBUFFER, _into);
+        _target = Batcher::kNone;
         const Timings::Part draws("draw calls");
         glViewport(0, 0, _screen.width, _screen.height);
         glDisable(GL_DITHER);
@@ -138,17 +160,29 @@ public:
         glEnable(GL_BLEND);
         glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
 
-        for (const Command& command : batches.Commands()) {
-            Aim(command.target);
-            Scissor(command.area);
-            switch (command.kind) {
-                case Command::Kind::Clear: Clear(command.clearColor); break;
-                case Command::Kind::Draw: Draw(command); break;
-                case Command::Kind::Blur: Blur(command); break;
+        // Each changed area is painted from the bottom up; what lies outside them all is as the last frame left it.
+        for (const PixelRect& area : changed) {
+            for (const Command& command : batches.Commands()) {
+                const PixelRect within = command.area.Within(area);
+                if (within.IsEmpty()) continue;
+                Aim(command.target);
+                Scissor(within);
+                switch (command.kind) {
+                    case Command::Kind::Clear: Clear(command.clearColor); break;
+                    case Command::Kind::Draw: Draw(command); break;
+                    case Command::Kind::Blur: Blur(command); break;
+                }
             }
         }
         Aim(Batcher::kNone);
         glDisable(GL_SCISSOR_TEST);
+        if (!keeps) return;
+        // The kept picture goes to the screen whole, whose pixels the driver need not have kept.
+        glBindFramebuffer(GL_READ_FRAMEBUFFER, _canvas.framebuffer);
+        glBindFramebuffer(GL_DRAW_FRAMEBUFFER, _screenFramebuffer);
+        glBlitFramebuffer(0, 0, _screen.width, _screen.height, 0, 0, _screen.width, _screen.height, GL_COLOR_BUFFER_BIT,
+                          GL_NEAREST);
+        glBindFramebuffer(GL_FRAMEBUFFER, _screenFramebuffer);
     }
 
     bool HasWarmedUp() const { return _warmed == kKinds.size(); }
@@ -252,7 +286,7 @@ private:
 
     void Aim(int target) {
         if (std::exchange(_target, target) == target) return;
-        if (target == Batcher::kNone) return glBindFramebuffer(GL_FRAMEBUFFER, _screenFramebuffer);
+        if (target == Batcher::kNone) return glBindFramebuffer(GL_FRAMEBUFFER, _into);
         _maskLayers[target].Bind(_screen.width, _screen.height, GL_RED);
     }
 
@@ -269,16 +303,57 @@ private:
         return shader;
     }
 
+    // What a draw sets beside its vertices: the shader's values, and for an iris with a shape, its place on its page.
+    struct Values {
+        glm::vec4 values{};
+        glm::vec4 shapeUv{};
+    };
+
+    Values ValuesOf(const Command& command, unsigned features) const {
+        const Batcher::Style& style = command.style;
+        if (features & Shaders::kMaskShape) return {{style.cutoff, 0, 0, 0}};
+        if (features & Shaders::kGlow) {
+            return {{Clamp01(style.material->GetFloat("_Intensity") * kGlowPerIntensity), 0, 0, 0}};
+        }
+        if (!(features & (Shaders::kIris | Shaders::kIrisShape))) return {};
+        // An open iris reaches every corner from anywhere. A shape may not, so the cover also fades as it nears open.
+        const Material& material = *style.material;
+        const Vec2 screen(_screen.width, _screen.height);
+        const Vec2 center = material.GetVector("_MaskPosition") * screen;
+        const float open = std::max(material.GetFloat("_Scale") / kIrisOpen, 0.0f);
+        Values values{{center.x, center.y, open * length(screen), 1 - glm::smoothstep(0.85f, 1.0f, open)}};
+        if (const Asset<Sprite> shape = IrisShape(&material)) {
+            const Rect uv = shape->Uv();
+            values.shapeUv = {uv.min.x, uv.min.y, uv.Size().x, uv.Size().y};
+        }
+        return values;
+    }
+
+    Damage::Look LookOf(const Command& command) const {
+        if (command.kind != Command::Kind::Draw) return {};
+        const Batcher::Style& style = command.style;
+        const Values values = ValuesOf(command, FeaturesOf(command));
+        Damage::Look look{.texture = style.texture ? _textures.Version(*style.texture) : 0};
+        if (const Asset<Sprite> shape = IrisShape(style.material)) look.shape = _textures.Version(*shape->texture);
+        std::copy_n(&values.values.x, 4, look.values.begin());
+        std::copy_n(&values.shapeUv.x, 4, look.values.begin() + 4);
+        return look;
+    }
+
     void Draw(const Command& command) {
         const Batcher::Style& style = command.style;
         if (style.texture && !_textures.IsReady(*style.texture)) return;
         const unsigned features = FeaturesOf(command);
         const Shaders::Variant& shader = Use(features, _screen);
-        if (features & Shaders::kMaskShape) glUniform4f(shader.values, style.cutoff, 0, 0, 0);
-        if (features & Shaders::kGlow) {
-            glUniform4f(shader.values, Clamp01(style.material->GetFloat("_Intensity") * kGlowPerIntensity), 0, 0, 0);
+        const Values values = ValuesOf(command, features);
+        if (features & (Shaders::kMaskShape | Shaders::kGlow | Shaders::kIris | Shaders::kIrisShape)) {
+            glUniform4fv(shader.values, 1, &values.values.x);
         }
-        if (features & (Shaders::kIris | Shaders::kIrisShape)) SetIris(shader, *style.material);
+        if (const Asset<Sprite> shape = IrisShape(style.material)) {
+            glUniform4fv(shader.shapeUv, 1, &values.shapeUv.x);
+            glActiveTexture(GL_TEXTURE0 + Shaders::kShapeUnit);
+            _textures.Bind(*shape->texture, false);
+        }
         if (command.maskLayer != Batcher::kNone) {
             glActiveTexture(GL_TEXTURE0 + Shaders::kMaskUnit);
             glBindTexture(GL_TEXTURE_2D, _maskLayers[command.maskLayer].texture);
@@ -288,20 +363,6 @@ private:
         DrawTriangles(command);
     }
 
-    // An open iris reaches every corner from anywhere. A shape may not, so the cover also fades as it nears open.
-    void SetIris(const Shaders::Variant& shader, const Material& material) {
-        const Vec2 screen(_screen.width, _screen.height);
-        const Vec2 center = material.GetVector("_MaskPosition") * screen;
-        const float open = std::max(material.GetFloat("_Scale") / kIrisOpen, 0.0f);
-        glUniform4f(shader.values, center.x, center.y, open * length(screen), 1 - glm::smoothstep(0.85f, 1.0f, open));
-        if (const Asset<Sprite> shape = IrisShape(&material)) {
-            const Rect uv = shape->Uv();
-            glUniform4f(shader.shapeUv, uv.min.x, uv.min.y, uv.Size().x, uv.Size().y);
-            glActiveTexture(GL_TEXTURE0 + Shaders::kShapeUnit);
-            _textures.Bind(*shape->texture, false);
-        }
-    }
-
     void Blur(const Command& command) {
         const Timings::Part part("blur");
         const PixelRect& area = command.area;
@@ -309,7 +370,7 @@ private:
         const int height = (area.height + 1) / 2;
         glDisable(GL_SCISSOR_TEST);
         _blurHalves[0].Bind(width, height);
-        glBindFramebuffer(GL_READ_FRAMEBUFFER, _screenFramebuffer);
+        glBindFramebuffer(GL_READ_FRAMEBUFFER, _into);
         glBlitFramebuffer(area.x, area.y, area.x + area.width, area.y + area.height, 0, 0, width, height,
                           GL_COLOR_BUFFER_BIT, GL_LINEAR);
 
@@ -325,7 +386,7 @@ private:
             DrawTriangles(command);
         }
 
-        glBindFramebuffer(GL_FRAMEBUFFER, _screenFramebuffer);
+        glBindFramebuffer(GL_FRAMEBUFFER, _into);
         glViewport(0, 0, _screen.width, _screen.height);
         glEnable(GL_BLEND);
         glEnable(GL_SCISSOR_TEST);
@@ -341,6 +402,12 @@ private:
     TextureStore _textures;
     Gl::Buffer _vertices = Gl::Make<Gl::Buffer>(glGenBuffers);
     Gl::Buffer _indices = Gl::Make<Gl::Buffer>(glGenBuffers);
+    // The picture, kept from frame to frame, and what changed since it was last painted.
+    Gl::Target _canvas;
+    bool _canvasIsCurrent = false;
+    Damage _damage;
+    // The canvas or the screen.
+    GLint _into = 0;
     std::map<int, Gl::Target> _maskLayers;
     std::array<Gl::Target, 2> _blurHalves;
     PixelRect _screen;

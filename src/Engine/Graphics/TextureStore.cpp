@@ -34,6 +34,10 @@ constexpr size_t kAheadBytesAFrame = 6 << 20;
 // Further halving would mix neighbouring sprites.
 constexpr int kHalvings = PageDecoder::kHalvings;
 
+std::uint64_t lastVersion = 0;
+
+void Change(std::uint64_t& version) { version = ++lastVersion; }
+
 Image Premultiplied(Image image) {
     image.Premultiply();
     return image;
@@ -69,6 +73,10 @@ bool TextureStore::IsReady(const Texture& texture) const {
     return found != _copies.end() && found->second.name && !found->second.arriving;
 }
 
+std::uint64_t TextureStore::Version(const Texture& texture) const {
+    return IsReady(texture) ? _copies.find(&texture)->second.version : 0;
+}
+
 bool TextureStore::Keep(std::span<const Use> uses) {
     ++_frame;
 
@@ -94,6 +102,7 @@ bool TextureStore::Keep(std::span<const Use> uses) {
             glBindTexture(GL_TEXTURE_2D, copy.name);
             Write(Premultiplied(texture->Pixels().Cropped(changed)), changed.x, changed.y);
             copy.halvesAreCurrent = false;
+            Change(copy.version);
         }
     }
     const Timings::Part part("evict");
@@ -190,6 +199,7 @@ void TextureStore::Upload(Copy& copy, bool withHalves) {
         return;
     }
     const Texture& texture = *copy.source;
+    Change(copy.version);
     if (texture.FileName().empty()) {
         copy.name = Gl::MakeTexture(texture.Width(), texture.Height());
         Write(Premultiplied(texture.Pixels()), 0, 0);
@@ -219,6 +229,7 @@ void TextureStore::Upload(Copy& copy, const DecodedPage& page) {
                      half.pixels.data());
     }
     copy.hasHalves = copy.halvesAreCurrent = copy.usesHalves = !page.halves.empty();
+    Change(copy.version);
     World::Get<PageDecoder>().SetUploaded(*copy.source, true);
 }
 
@@ -241,6 +252,7 @@ size_t TextureStore::Arrive(Copy& copy, size_t bytes) {
     }
     copy.hasHalves = copy.halvesAreCurrent = copy.usesHalves = !page.halves.empty();
     copy.arriving.reset();
+    Change(copy.version);
     return uploaded;
 }
 
@@ -276,6 +288,7 @@ void TextureStore::UploadHalves(Copy& copy, const DecodedPage& page) {
     }
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, int(page.halves.size()));
     copy.hasHalves = copy.halvesAreCurrent = true;
+    Change(copy.version);
 }
 
 // Software GL makes halves by drawing, with a shader that it builds first; halving here is quicker, even when a page
@@ -373,6 +386,7 @@ void TextureStore::Bind(const Texture& texture, bool shrunk) {
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, kHalvings);
         glGenerateMipmap(GL_TEXTURE_2D);
         copy.hasHalves = copy.halvesAreCurrent = true;
+        Change(copy.version);
         if (std::exchange(copy.awaitsHalves, false)) World::Get<PageDecoder>().Forget(texture);
     }
     if (std::exchange(copy.usesHalves, shrunk) != shrunk) {

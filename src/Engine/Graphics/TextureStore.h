@@ -30,6 +30,9 @@ public:
     void Prepare(float screenPixels, bool whole);
     // Whether the texture can be drawn this frame.
     bool IsReady(const Texture& texture) const;
+    // Changes whenever what drawing the texture shows may change: as its copy is uploaded, written to, given halves
+    // or let go. None while it is not ready; no two copies ever share one.
+    std::uint64_t Version(const Texture& texture) const;
     // On the active unit. Halved copies are made only for textures that are drawn shrunk. A page of the game's data
     // that has none yet is drawn from its whole copy for the frame or two that a worker takes to halve it, unless the
     // frame waits for every page.
@@ -51,6 +54,7 @@ private:
         // A page of a scene on its way, uploaded some rows a frame; it is not drawn until all have arrived.
         std::unique_ptr<DecodedPage> arriving;
         int arrivedRows = 0;
+        std::uint64_t version = 0;
 
         size_t Bytes() const;
         // Still waiting for the part of the scene that it was uploaded for. Once its while is over it is a copy like

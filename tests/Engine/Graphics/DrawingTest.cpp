@@ -122,6 +122,38 @@ TEST_F(DrawingTest, AKeptTextureShowsOnlyTheBlockUploaded) {
     EXPECT_THAT(PixelAt({-0.5f, 0.5f}), LooksLike(kRed));
 }
 
+TEST_F(DrawingTest, AFramePaintedOverTheLastShowsTheSameAsOnePaintedAfresh) {
+    Open(R"(
+- {name: ground, SpriteRenderer: {sortingOrder: -1}}
+- {name: ball, at: [-3, 0], SpriteRenderer: {maskInteraction: Inside}}
+- {name: window, at: [-3, 0], SpriteMask: }
+- {name: board, at: [3, 1], SpriteRenderer: }
+- {name: tag, at: [3, -2], SpriteRenderer: {size: [2, 1], color: "#00ff0080"}}
+- {name: leaf, at: [5, 2], SpriteRenderer: {size: 1, color: "#0000ff"}})");
+    Named<SpriteRenderer>("ground").sprite = PaintSprite({12.8f, 7.2f}, [](Vec2 p) {
+        return Color{0.5f + p.x / 13, 0.5f, 0.5f - p.y / 8};
+    });
+    Named<SpriteRenderer>("ball").sprite = DiscSprite(1, kRed);
+    Named<SpriteMask>("window").sprite = DiscSprite(1.5f);
+    const Asset<Sprite> board = Named<SpriteRenderer>("board").sprite = PaintSprite({2, 2}, [](Vec2) { return kBlue; });
+    // The second frame starts the kept picture.
+    Look();
+    Look();
+    // A ball rolls within its window, the board is drawn on, the tag changes colour and the leaf falls away.
+    Named("ball").SetPosition({-2.5f, 0.3f});
+    Image& pixels = board->texture->Pixels();
+    std::fill_n(pixels.pixels.begin(), pixels.width * pixels.height / 2, Pixel::From(kGreen));
+    board->texture->Upload({0, 0, pixels.width, pixels.height / 2});
+    Named<SpriteRenderer>("tag").color = kRed;
+    Named("leaf").SetActive(false);
+    Look();
+    const Image repainted = Picture();
+    LookAfresh();
+    EXPECT_TRUE(repainted.pixels == Picture().pixels);
+    EXPECT_THAT(PixelAt({-2.5f, 0.3f}), LooksLike(kRed));
+    EXPECT_THAT(PixelAt({2.5f, 0.5f}), LooksLike(kGreen));
+}
+
 TEST_F(DrawingTest, FineLinesStaySharpAtFullSizeAndEvenOutWhenShrunk) {
     Open("\n- {name: stripes, SpriteRenderer: }");
     Named<SpriteRenderer>("stripes").sprite =
