@@ -1,0 +1,25 @@
+#pragma once
+
+#include "Scripts/Common/Kit.h"
+
+namespace Pomuru_Vetaria::Scripts::_15_Cold::_01_ColdCare::_02_StethoScope {
+
+// A place to listen at: a pulsing mark on its own skeleton, and a small gauge (child 1 is its bar) that fills by itself
+// once the chest piece is there. Any department's stethoscope may use it: it knows nothing of the one that comes.
+class StethoTouchPoint : public Component {
+public:
+    static void Describe(Fields<StethoTouchPoint>& fields);
+    void OnFirstFrame() override;
+
+    // The callback runs when the gauge has filled and shrunk away; then the place hides itself for good.
+    void AutoChargeGaugeEvent(Action eventEndCallback = {}) { StartRoutine(CAutoChargeGaugeEvent(eventEndCallback)); }
+    Routine CAutoChargeGaugeEvent(Action eventEndCallback);
+
+    Ref<GameObject> minigaugeBundle;
+    std::string autoChargeSoundKey;
+
+private:
+    Ref<SkeletonAnimation> _touchPointSkelAnim;
+};
+
+}  // namespace Pomuru_Vetaria::Scripts::_15_Cold::_01_ColdCare::_02_StethoScope
