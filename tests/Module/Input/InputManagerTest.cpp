@@ -131,6 +131,21 @@ TEST_P(InputManagerTest, ReachesTheEdgesOfTheViewInAnyWindow) {
     }
 }
 
+// Below a tall window's view lies what waits beyond its edge, such as a tool in the lowered hand.
+TEST_P(InputManagerTest, APressInTheBarsOfALetterboxedWindowTakesNothing) {
+    Screen::SetSize(800, 1280);
+    Open();
+    Named("camera").AddComponent<Resolution::CameraAutoAspect>();
+    Step();
+    ball->SetPosition({0, -7});
+    Drag({0, -7}, {0, 0});
+    EXPECT_THAT(ball->Position(), IsNear(0, -7));
+    ball->SetPosition({0, -4.5f});
+    Drag({0, -4.5f}, {0, 0});
+    EXPECT_THAT(ball->Position(), IsNear(0, 0));
+    EXPECT_EQ(notes.substr(0, 2), "pd");
+}
+
 TEST_P(InputManagerTest, PaddingsFollowTheColliderAndItsScale) {
     Open(R"(
 - name: wedge

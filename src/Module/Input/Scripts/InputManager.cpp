@@ -56,7 +56,8 @@ Ref<UserInput> InputManager::TargetAt(Vec2 point) {
 void InputManager::Press(Vec2 point, bool isOverUI, int finger) {
     if (!MainCamera()) return;
     if (isOverUI) return OnTouchStartEvent(ETouchType::UI, point);
-    const Ref<UserInput> target = TargetAt(point);
+    // The bars of a letterboxed window show nothing, though what waits beyond the view's edges lies under them.
+    const Ref<UserInput> target = MainCamera()->View().Contains(point) ? TargetAt(point) : nullptr;
     if (!target) return OnTouchStartEvent(ETouchType::None, point);
 
     _inputTarget = target;

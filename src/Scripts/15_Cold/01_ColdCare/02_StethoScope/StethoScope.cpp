@@ -30,14 +30,14 @@ void StethoScope::OnPress() {
 }
 
 void StethoScope::ReadyToStethoScope() {
-    // Its place at the foot of the screen, kept inside a narrow one.
-    constexpr float kPlaceX = 5.45f, kInsetX = 0.9f, kAboveBottom = 0.7f;
+    // Its place at the foot of the screen, at the right.
+    constexpr float kPlaceX = 5.45f, kAboveBottom = 0.7f;
     PauseGuide();
     KillTouchGuide();
     SetActiveTouch(false);
     _lineRenderer->startWidth = kTubeWidth;
     Tweens::Scale(Object().Child(0), 1, 0.2f);
-    const Vec2 place{std::min(kPlaceX, RealSize().x - kInsetX), -(RealSize().y - kAboveBottom)};
+    const Vec2 place{kPlaceX, -(RealSize().y - kAboveBottom)};
     Tweens::Move(this, place, 0.2f).OnComplete(this, [this] {
         _buttonInput->InitScopeButton({this, &StethoScope::Finish});
     });
