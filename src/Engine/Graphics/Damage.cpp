@@ -76,9 +76,9 @@ constexpr double kBlurShare = 3;
 
 }  // namespace
 
-double Damage::PixelsWithin(const Batcher& batches, std::span<const PixelRect> areas) const {
+double Damage::PixelsWithin(const Batcher& batches, std::span<const PixelRect> areas, size_t first) const {
     double pixels = 0;
-    for (size_t i = 0; i < std::min(batches.Commands().size(), _lastBounds.size()); ++i) {
+    for (size_t i = first; i < std::min(batches.Commands().size(), _lastBounds.size()); ++i) {
         const Command& command = batches.Commands()[i];
         const PixelRect& bounds = _lastBounds[i];
         if (bounds.IsEmpty()) continue;
@@ -98,6 +98,13 @@ void Damage::Forget() {
     _last.clear();
     _lastBounds.clear();
     _screen = {};
+    _unchanged = 0;
+    _unchangedBefore.clear();
+}
+
+size_t Damage::Steady() const {
+    if (_unchangedBefore.size() < kSteadyFrames) return 0;
+    return std::min(std::ranges::min(_unchangedBefore), _onScreen);
 }
 
 std::vector<PixelRect> Damage::Since(const Batcher& batches, const std::function<Look(const Command&)>& lookOf) {
@@ -117,6 +124,20 @@ std::vector<PixelRect> Damage::Since(const Batcher& batches, const std::function
     }
     std::swap(stamps, _last);
     std::swap(bounds, _lastBounds);
+    _onScreen = size_t(std::ranges::find_if(batches.Commands(),
+                                            [](const Command& command) {
+                                                return command.target != Batcher::kNone ||
+                                                       command.maskLayer != Batcher::kNone ||
+                                                       command.kind == Command::Kind::Blur;
+                                            }) -
+                       batches.Commands().begin());
+    _unchanged = 0;
+    if (isSameScreen && !stamps.empty()) {
+        while (_unchanged < std::min(stamps.size(), _last.size()) && stamps[_unchanged] == _last[_unchanged])
+            ++_unchanged;
+    }
+    _unchangedBefore.push_back(_unchanged);
+    if (_unchangedBefore.size() > kSteadyFrames) _unchangedBefore.pop_front();
     if (!isSameScreen || blurs || stamps.empty()) return {screen};
 
     // Side by side: one command changed changes its own pixels and no other's.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <deque>
 #include <functional>
 
 #include "Engine/Graphics/Batcher.h"
@@ -13,6 +14,8 @@ class Damage {
 public:
     // At most this many areas; nearby ones are joined first.
     static constexpr size_t kMaxAreas = 4;
+    // The first commands that have stayed the same over so many frames are the room behind what moves.
+    static constexpr size_t kSteadyFrames = 30;
 
     // What a command draws with that its vertices and style do not tell: that a texture was uploaded again or
     // changed, or is not ready yet, and the values that a material sets. Equal looks paint equal pixels.
@@ -31,7 +34,13 @@ public:
     // Roughly how many pixels painting only those areas of the frame last told fills, each as dear as one of a
     // sprite's: so that the painter can tell whether painting what changed over the last picture and then copying it
     // to the screen costs less than painting the screen whole.
-    double PixelsWithin(const Batcher& batches, std::span<const PixelRect> areas) const;
+    // Those from `first` on.
+    double PixelsWithin(const Batcher& batches, std::span<const PixelRect> areas, size_t first = 0) const;
+    // How many first commands of the frame last told are as they were the frame before.
+    size_t Unchanged() const { return _unchanged; }
+    // How many have stayed so for the last kSteadyFrames frames; only those that draw on the screen itself, on no
+    // mask and with no blur, since the rest depend on what is painted after them.
+    size_t Steady() const;
 
 private:
     struct Stamp {
@@ -53,6 +62,9 @@ private:
     // Where each of the last frame's commands may have drawn.
     std::vector<PixelRect> _lastBounds;
     PixelRect _screen;
+    size_t _unchanged = 0;
+    std::deque<size_t> _unchangedBefore;
+    size_t _onScreen = 0;
 };
 
 }  // namespace Engine

@@ -19,6 +19,8 @@ constexpr float kGlowPerIntensity = 0.27f;
 // Copying a picture to a screen of our own costs little beside painting a pixel. The window's own screen is stored
 // upside down in software GL, which then copies by drawing.
 constexpr double kCopyShare = 0.05;
+// A picture of the first commands alone is kept when they fill more than this many screens: mostly the room.
+constexpr double kBackdropScreens = 0.5;
 // Software GL keeps a few of its last drawings, each holding what it used, and hands their slots out again in no set
 // order, so that one slot may keep a deleted page for minutes. Sending off this many drawings passes through them all.
 constexpr int kLetGoDrawings = 8;
@@ -140,48 +142,44 @@ public:
             changed = _damage.Since(batches, [this](const Command& command) { return LookOf(command); });
         }
         // A picture is kept while painting what changes over it, and copying it to the screen, costs less than
-        // painting the screen whole; then a frame that paints the kept picture whole makes it ready.
+        // painting the screen whole; then a frame that paints the kept picture whole makes it ready. Behind what
+        // changes, the first commands, mostly the room, may come from a picture of them alone, kept while they stay
+        // as they are.
         const std::array wholeScreen{_screen};
+        const double screenPixels = double(_screen.width) * _screen.height;
         const double wholePixels = _damage.PixelsWithin(batches, wholeScreen);
-        const double copyPixels = double(_screen.width) * _screen.height * (_screenFramebuffer == 0 ? 1 : kCopyShare);
-        const bool keeps = _damage.PixelsWithin(batches, changed) + copyPixels < wholePixels;
+        const double copyPixels = screenPixels * (_screenFramebuffer == 0 ? 1 : kCopyShare);
+        if (_damage.Unchanged() < _backdropLength) _backdropLength = 0;
+        const bool keeps = _damage.PixelsWithin(batches, changed, _backdropLength) + copyPixels < wholePixels;
         const bool isCurrent =
             keeps && _canvasIsCurrent && _canvas.width == _screen.width && _canvas.height == _screen.height;
         _canvasIsCurrent = keeps;
         if (!isCurrent) changed.assign(wholeScreen.begin(), wholeScreen.end());
-        if (keeps) _canvas.Bind(_screen.width, _screen.height);
-        _into = keeps ? GLint(_canvas.framebuffer) : _screenFramebuffer;
-        glBindFramebuffer(GL_FRAMEBUFFER, _into);
-        _target = Batcher::kNone;
-        const Timings::Part draws("draw calls");
+        const Timings::Part draws(isCurrent ? "changed areas" : "whole screen");
         glViewport(0, 0, _screen.width, _screen.height);
         glDisable(GL_DITHER);
         glEnable(GL_SCISSOR_TEST);
         glEnable(GL_BLEND);
         glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-
+        const size_t steady = _damage.Steady();
+        const double steadyPixels = wholePixels - _damage.PixelsWithin(batches, wholeScreen, steady);
+        if (keeps && _backdropLength == 0 && steadyPixels > screenPixels * kBackdropScreens) {
+            const Timings::Part backdrop("backdrop");
+            _backdrop.Bind(_screen.width, _screen.height);
+            Run(batches, _backdrop.framebuffer, _screen, 0, steady);
+            _backdropLength = steady;
+        }
+        if (keeps) _canvas.Bind(_screen.width, _screen.height);
+        const size_t first = keeps ? _backdropLength : 0;
         // Each changed area is painted from the bottom up; what lies outside them all is as the last frame left it.
         for (const PixelRect& area : changed) {
-            for (const Command& command : batches.Commands()) {
-                const PixelRect within = command.area.Within(area);
-                if (within.IsEmpty()) continue;
-                Aim(command.target);
-                Scissor(within);
-                switch (command.kind) {
-                    case Command::Kind::Clear: Clear(command.clearColor); break;
-                    case Command::Kind::Draw: Draw(command); break;
-                    case Command::Kind::Blur: Blur(command); break;
-                }
-            }
+            if (first > 0) Copy(_backdrop.framebuffer, _canvas.framebuffer, area);
+            Run(batches, keeps ? GLint(_canvas.framebuffer) : _screenFramebuffer, area, first,
+                batches.Commands().size());
         }
-        Aim(Batcher::kNone);
         glDisable(GL_SCISSOR_TEST);
-        if (!keeps) return;
         // The kept picture goes to the screen whole, whose pixels the driver need not have kept.
-        glBindFramebuffer(GL_READ_FRAMEBUFFER, _canvas.framebuffer);
-        glBindFramebuffer(GL_DRAW_FRAMEBUFFER, _screenFramebuffer);
-        glBlitFramebuffer(0, 0, _screen.width, _screen.height, 0, 0, _screen.width, _screen.height, GL_COLOR_BUFFER_BIT,
-                          GL_NEAREST);
+        if (keeps) Copy(_canvas.framebuffer, _screenFramebuffer, _screen);
         glBindFramebuffer(GL_FRAMEBUFFER, _screenFramebuffer);
     }
 
@@ -203,6 +201,37 @@ private:
         const bool hasForgotten = _textures.Forget();
         if (_textures.Keep(used) || hasForgotten) LetGoOfDeleted();
         _textures.Prepare(screen, whole);
+    }
+
+    // The commands from `first` to before `end`, within the area, into the framebuffer.
+    void Run(const Batcher& batches, GLint into, const PixelRect& area, size_t first, size_t end) {
+        _into = into;
+        glBindFramebuffer(GL_FRAMEBUFFER, _into);
+        _target = Batcher::kNone;
+        for (size_t i = first; i < end; ++i) {
+            const Command& command = batches.Commands()[i];
+            const PixelRect within = command.area.Within(area);
+            if (within.IsEmpty()) continue;
+            Aim(command.target);
+            Scissor(within);
+            switch (command.kind) {
+                case Command::Kind::Clear: Clear(command.clearColor); break;
+                case Command::Kind::Draw: Draw(command); break;
+                case Command::Kind::Blur: Blur(command); break;
+            }
+        }
+        Aim(Batcher::kNone);
+    }
+
+    static void Copy(GLuint from, GLuint to, const PixelRect& area) {
+        const bool scissors = glIsEnabled(GL_SCISSOR_TEST);
+        glDisable(GL_SCISSOR_TEST);
+        glBindFramebuffer(GL_READ_FRAMEBUFFER, from);
+        glBindFramebuffer(GL_DRAW_FRAMEBUFFER, to);
+        const int right = area.x + area.width;
+        const int top = area.y + area.height;
+        glBlitFramebuffer(area.x, area.y, right, top, area.x, area.y, right, top, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+        if (scissors) glEnable(GL_SCISSOR_TEST);
     }
 
     // One transparent pixel in the corner, drawn over itself: the geometry and the state for it.
@@ -405,6 +434,9 @@ private:
     // The picture, kept from frame to frame, and what changed since it was last painted.
     Gl::Target _canvas;
     bool _canvasIsCurrent = false;
+    // The first commands alone, while they stay as they are.
+    Gl::Target _backdrop;
+    size_t _backdropLength = 0;
     Damage _damage;
     // The canvas or the screen.
     GLint _into = 0;

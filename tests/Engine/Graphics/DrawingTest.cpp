@@ -1,4 +1,5 @@
 #include "Engine/Graphics/Camera.h"
+#include "Engine/Graphics/Damage.h"
 #include "Engine/Graphics/DrawList.h"
 #include "Engine/Graphics/Screen.h"
 #include "Engine/Graphics/SpriteMask.h"
@@ -136,9 +137,8 @@ TEST_F(DrawingTest, AFramePaintedOverTheLastShowsTheSameAsOnePaintedAfresh) {
     Named<SpriteRenderer>("ball").sprite = DiscSprite(1, kRed);
     Named<SpriteMask>("window").sprite = DiscSprite(1.5f);
     const Asset<Sprite> board = Named<SpriteRenderer>("board").sprite = PaintSprite({2, 2}, [](Vec2) { return kBlue; });
-    // The second frame starts the kept picture.
-    Look();
-    Look();
+    // The second frame starts the kept picture, and a room that has stood still for a while is kept alone.
+    for (size_t frame = 0; frame <= Damage::kSteadyFrames + 1; ++frame) Look();
     // A ball rolls within its window, the board is drawn on, the tag changes colour and the leaf falls away.
     Named("ball").SetPosition({-2.5f, 0.3f});
     Image& pixels = board->texture->Pixels();

@@ -20,6 +20,7 @@ public:
     Routine CRabbitInSceneFlow(Action endCallback);
     TrackEntry RabbitEat();
     TrackEntry RabbitReadyScratcher();
+    // A mix below zero keeps the skeleton's own.
     TrackEntry SetRabbitIdle(int index, float mix = -1);
     TrackEntry SetRabbitPlay(int index, float speed);
     TrackEntry SetRabbitJoy(int index);
