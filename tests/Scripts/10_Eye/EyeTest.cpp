@@ -175,4 +175,3 @@ TEST_F(EyeTest, TwoSoakedPadsThrownAtOnceBothCountAndTheCureStartsOnce) {
 
 }  // namespace
 }  // namespace Pomuru_Vetaria::Scripts::_10_Eye
-
