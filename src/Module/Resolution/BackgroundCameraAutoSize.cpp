@@ -7,7 +7,8 @@ namespace Brelo::Module::Resolution {
 REGISTER_COMPONENT(BackgroundCameraAutoSize);
 
 void BackgroundCameraAutoSize::Describe(Fields<BackgroundCameraAutoSize>& fields) {
-    fields.Optional("isRefreshUpdate", &BackgroundCameraAutoSize::isRefreshUpdate);
+    fields.Optional("isRefreshUpdate", &BackgroundCameraAutoSize::isRefreshUpdate)
+        .Optional("followViewport", &BackgroundCameraAutoSize::followViewport);
 }
 
 void BackgroundCameraAutoSize::OnUpdate() {
@@ -15,7 +16,10 @@ void BackgroundCameraAutoSize::OnUpdate() {
 }
 
 void BackgroundCameraAutoSize::FollowMainCamera() {
-    if (const Ref<Camera> main = Camera::Main()) FollowCameraSize(main->orthographicSize);
+    const Ref<Camera> main = Camera::Main();
+    if (!main) return;
+    FollowCameraSize(main->orthographicSize);
+    if (followViewport) _camera->viewport = main->viewport;
 }
 
 }  // namespace Brelo::Module::Resolution

@@ -5,7 +5,7 @@
 
 namespace Brelo::Module::Resolution {
 
-// Gives a second camera the main camera's size.
+// Gives a second camera the main camera's size, and with followViewport its bars as well.
 class BackgroundCameraAutoSize : public Component {
 public:
     static void Describe(Fields<BackgroundCameraAutoSize>& fields);
@@ -17,6 +17,8 @@ public:
     void SetRefreshUpdate(bool refresh) { isRefreshUpdate = refresh; }
 
     bool isRefreshUpdate = true;
+    // Off, the camera fills the bars; on, it draws only where the main camera does.
+    bool followViewport = false;
 
 private:
     void FollowMainCamera();

@@ -68,5 +68,18 @@ TEST_F(ScreenFittingTest, TheBackgroundCameraFollowsTheZoom) {
     }
 }
 
+TEST_F(ScreenFittingTest, ABackgroundCameraKeepsToTheBarsOnlyWhenAsked) {
+    OpenObjects(R"(
+- use: Common/Camera
+- {name: filling, Camera: {isMain: false, depth: -1}, BackgroundCameraAutoSize: }
+- {name: within, Camera: {isMain: false, depth: -1}, BackgroundCameraAutoSize: {followViewport: true}})");
+    Screen::SetSize(800, 1280);
+    Step(2);
+    EXPECT_GT(Camera::Main()->viewport.min.y, 0);
+    EXPECT_EQ(Named<Camera>("filling").viewport.min.y, 0);
+    EXPECT_THAT(Named<Camera>("within").viewport.min, IsNear(0, Camera::Main()->viewport.min.y));
+    EXPECT_NEAR(Named<Camera>("within").orthographicSize, Camera::Main()->orthographicSize, 1e-4);
+}
+
 }  // namespace
 }  // namespace Brelo::Module::Resolution

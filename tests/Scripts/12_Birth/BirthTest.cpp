@@ -85,6 +85,33 @@ TEST_F(BirthTest, ThreePushesFillTheBasketAndTheParrotRelaxes) {
     EXPECT_TRUE(StepUntil([&] { return activity->layAnimalSkelAnim->IsPlaying("smile"); }, 15));
 }
 
+TEST_F(BirthTest, TheSnowClearsWithTheGelOnlyWhileTheProbeIsHeld) {
+    Admit(EColor::Blue);
+    UltraSonicChecker& probe = *activity->sonicChecker;
+    probe.InScene();
+    StepSeconds(1.2);
+    SpriteRenderer& snow = *probe.monitor->Object().Child(1).GetComponent<SpriteRenderer>();
+    GameObject& burst = probe.monitor->Object().Child(3);
+
+    const Vec2 gel = probe.coverGel->Position();
+    Press(probe.Position());
+    DragTo(gel + Vec2(-0.8f, 0.3f), 20);
+    DragTo(gel + Vec2(0.8f, 0.3f), 20);
+    const float painted = probe.coverGel->EraseProgress();
+    EXPECT_GT(painted, 0.05f);
+    EXPECT_NEAR(snow.color.a, 1 - painted, 0.02f);
+    Release();
+    StepSeconds(1);
+    EXPECT_FALSE(burst.IsActive());
+    EXPECT_NEAR(snow.color.a, 1 - painted, 0.02f);
+
+    // Taken again, the probe goes on where it left off.
+    Press(probe.Position());
+    DragTo(gel + Vec2(-0.8f, -0.6f), 20);
+    EXPECT_LT(snow.color.a, 1 - painted);
+    Release();
+}
+
 // The hint makes the tummy pushable a little later; leaving before then must not reach a tummy that is gone.
 TEST_F(BirthTest, BackJustAfterTheHintLeavesNothingBehind) {
     Admit(EColor::Blue);

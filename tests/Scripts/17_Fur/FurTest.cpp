@@ -4,6 +4,7 @@
 #include "Scripts/17_Fur/01_Fur/NeckCollar.h"
 #include "Scripts/17_Fur/02_FurHotel/02_Scratcher/FurScratcher.h"
 #include "Scripts/17_Fur/02_FurHotel/FurHotelActivity.h"
+#include "Scripts/17_Fur/03_RemoveFurPad/RemoveFurPadActivity.h"
 #include "Scripts/17_Fur/FurMasterScene.h"
 #include "Support/GameTest.h"
 
@@ -100,6 +101,46 @@ TEST_F(FurTest, EachSoreTakesOneDabAndTheSixthBringsThePadsFromTheTopDown) {
     EXPECT_EQ(Rabbit()->Attachment("pad_2"), "pad_2");
     EXPECT_EQ(bundle->CurrentPadIndex(), 4);
     EXPECT_TRUE(bundle->Pads()[4]->grabInput->IsEnabled());
+}
+
+TEST_F(FurTest, APeeledPadLeavesTheRabbitAtOnceAndHoldsTheOthersUntilItIsBinned) {
+    Open(FurMasterScene::kRemovePad);
+    const auto rabbit = Find<_03_RemoveFurPad::RemoveFurPadRabbit>();
+    const auto& pads = rabbit->Pads();
+    ASSERT_EQ(pads.size(), 6u);
+    const auto skeleton = rabbit->GetComponent<SkeletonAnimation>();
+    const GameObject& hint = Named("pointer");
+    // The hint comes as the pads can be taken, and stays where it was put while the ears and feet sway.
+    ASSERT_TRUE(StepUntil([&] { return hint.IsActive(); }));
+    EXPECT_TRUE(pads[0]->grabInput->IsEnabled());
+    const bool onAPad = std::ranges::any_of(
+        pads, [&](const auto& pad) { return distance(hint.Position(), pad->Position() + Vec2(0.3f, 0.3f)) < 0.3f; });
+    EXPECT_TRUE(onAPad) << "the hand points just beside a pad";
+
+    DropOn(*pads[3], {2, 2});
+    EXPECT_EQ(skeleton->Attachment("pad_3"), "");
+    EXPECT_FALSE(hint.IsActive());
+    for (const auto& pad : pads) EXPECT_EQ(pad->grabInput->IsEnabled(), pad == pads[3]);
+
+    DropOn(*pads[3], Find<TrashBox>()->Position() + Vec2(0, 0.4f));
+    StepSeconds(1);
+    EXPECT_TRUE(pads[3]->bInTrashBox);
+    EXPECT_FALSE(pads[3]->grabInput->IsEnabled());
+    EXPECT_TRUE(pads[0]->grabInput->IsEnabled());
+    EXPECT_EQ(skeleton->Attachment("pad_0"), "pad_0");
+}
+
+TEST_F(FurTest, NoToyCanBeTappedWhileTheRabbitIsOnItsWay) {
+    Open(FurMasterScene::kHotel);
+    const auto controller = Find<_02_FurHotel::_03_ToyRope::FurToyRopeController>();
+    Find<_02_FurHotel::FurHotelActivity>()->StartToyRope();
+    ASSERT_TRUE(StepUntil([&] { return controller->Toys()[0]->IsTouchable(); }));
+    controller->JumpRoutine(controller->Toys()[1]->BitePosition(), controller->Toys()[1]->Object());
+    Step(2);
+    for (const auto& toy : controller->Toys()) EXPECT_FALSE(toy->IsTouchable());
+    EXPECT_EQ(controller->gauge->gaugeCount, 1);
+    ASSERT_TRUE(StepUntil([&] { return controller->Toys()[0]->IsTouchable(); }, 6));
+    for (const auto& toy : controller->Toys()) EXPECT_TRUE(toy->IsTouchable());
 }
 
 class ScratcherTest : public FurTest {

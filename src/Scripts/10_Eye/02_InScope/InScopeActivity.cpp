@@ -27,7 +27,7 @@ void InScopeActivity::PinToBones(const std::vector<Ref<GameObject>>& things, std
     for (size_t i = 0; i < things.size(); ++i) {
         const Ref<BoneFollower> bone =
             GameData::FindCureAnimalBone(skelUtility, fmt::format(fmt::runtime(boneFormat), i));
-        if (bone && things[i]) things[i]->SetParent(bone);
+        if (bone && things[i]) things[i]->SetParent(bone, false);
     }
 }
 

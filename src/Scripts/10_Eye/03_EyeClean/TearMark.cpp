@@ -78,8 +78,9 @@ void TearMark::OnRelease() {
     GrabObjectBase::OnRelease();
     const Ref<TrashBox> bin = DropTargetAt<TrashBox>(Position());
     if (!bin) return PlayGuide();
-    // Gone from the game at the throw, so that it is counted once, however quickly the other follows.
+    // Out of play at the throw: it is counted once, and the other pad, thrown after it, finds the bin and not it.
     SetActiveTouch(false);
+    bodyCollider2D->SetEnabled(false);
     SetParent(bin);
     PlaySound("eye_8_pad_throw");
     bin->ThrowTrash(this, {this, [this] { dirtySr->sortingOrder = kInBinOrder; }}, {this, &TearMark::Thrown});

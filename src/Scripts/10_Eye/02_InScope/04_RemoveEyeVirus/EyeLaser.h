@@ -11,11 +11,13 @@ public:
     void OnCreate() override;
     void OnLateUpdate() override;
 
-    void LaserOn() { laserSr->SetEnabled(true); }
+    void LaserOn();
     void SetDistance(float value) { betweenDistance = value; }
 
     Ref<GameObject> laserPointer;
     Ref<SpriteRenderer> laserSr;
+    // The pen the beam comes from, shown with it.
+    Ref<SpriteRenderer> sourceSr;
     float betweenDistance = 1;
 };
 
