@@ -70,6 +70,24 @@ TEST_F(ColdTest, BackWhileTheGaugeFillsLeavesNothingRunningIntoTheSceneThatGoes)
     EXPECT_GT(frame, 90) << "the room goes on behind the loading picture for a while";
 }
 
+TEST_F(ColdTest, TheTemperatureIsTakenAtTheTouchStillHeldAndTheThermometerSettlesBesideTheMark) {
+    auto& thermometer = Named<_01_Thermometer::Thermometer>("thermometer");
+    Bring(thermometer, thermometer.touchPoint->Position() + Vec2(0, 1.5f));
+    const Vec2 mark = thermometer.touchPoint->Position();
+    EXPECT_TRUE(thermometer.touchPoint->IsActive()) << "the mark shows once the thermometer is taken";
+    DragTo(mark + thermometer.Position() - thermometer.reactCollider2D->Position());
+    Step(3);
+    EXPECT_FALSE(thermometer.grabInput->IsClicked) << "the press ends at the touch";
+    EXPECT_FALSE(thermometer.touchPoint->IsActive());
+    EXPECT_TRUE(GameTest::Named<SkeletonAnimation>("patient").IsPlaying("game04_cold/close"));
+    StepSeconds(1);
+    const Vec2 rest = thermometer.targetPoint->Position();
+    EXPECT_THAT(thermometer.Position(), IsNear(rest.x, rest.y));
+    // The mark breathes with the patient; the place was taken from where it was at the first press.
+    EXPECT_LT(distance(rest, mark + _01_Thermometer::Thermometer::kRestOffset), 0.1f);
+    Release();
+}
+
 TEST_F(ColdTest, TheSuctionWaitsForALastSnotThatIsSlowToGoUpAndThenLeaves) {
     NoseBundle& nose = OpenNose();
     auto& suction = Named<NoseSuction>("suction");
@@ -127,6 +145,36 @@ TEST_F(ColdTest, RinsingAddsUpOverBothNostrilsAndEndsWithTheNextFrameHeldInOne) 
     EXPECT_TRUE(tube.endObject);
     EXPECT_FALSE(IsHearing("cold_4_water_gun"));
 }
+
+// Each dog sees its own breed in the close-ups, and its own coat behind its nose.
+struct ColdPatient {
+    EAnimalKind kind;
+    EColor color;
+    size_t breed;
+    const char* noseBack;
+};
+
+class ColdPatientsTest : public GameTest, public testing::WithParamInterface<ColdPatient> {};
+
+TEST_P(ColdPatientsTest, TheCloseUpsAreThePatientsOwn) {
+    GameData::Instance().SetCurrentMapData({EActivityKind::Cold, GetParam().kind, GetParam().color});
+    OpenScene("_cold");
+    StepSeconds(1);
+    const auto& care = Named<ColdCareActivity>("care");
+    EXPECT_EQ(care.stethoPopUpAnimal->rig, care.stethoPopUpAnimalAssets.at(GetParam().breed));
+    EXPECT_EQ(care.noseCleanPopUp->popUpBack->sprite->name, GetParam().noseBack);
+    ColdMasterScene::instance->MoveToActivityScene(ColdMasterScene::kBacteria);
+    StepSeconds(2);
+    const auto& throat = Named<_02_ColdBacteria::ColdBacteriaActivity>("bacteria");
+    EXPECT_EQ(throat.coldAnimalSkelAnim->rig, throat.animalSkelDataAssets.at(GetParam().breed));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    FourDogs, ColdPatientsTest,
+    testing::Values(ColdPatient{EAnimalKind::Labrador, EColor::Brown, 0, "cold_b_popup_back_nose_labrador_brown"},
+                    ColdPatient{EAnimalKind::Labrador, EColor::Yellow, 0, "cold_b_popup_back_nose_labrador_yellow"},
+                    ColdPatient{EAnimalKind::Poodle, EColor::Brown, 1, "cold_b_popup_back_nose_poodle_brown"},
+                    ColdPatient{EAnimalKind::Poodle, EColor::Grey, 1, "cold_b_popup_back_nose_poodle_grey"}));
 
 // As the stomach's check uses it: a place with no sound of its own.
 TEST_F(ColdTest, APlaceToListenAtFillsItsGaugeOnceAndHidesItself) {

@@ -8,7 +8,7 @@ namespace Pomuru_Vetaria::Scripts::_14_Ear::_02_EarBacteria {
 // splash.
 class EarBacteria : public Component {
 public:
-    static constexpr int kOrder = 30, kEffectOrder = 35;
+    static constexpr int kOrder = 130, kEffectOrder = 135;
 
     void OnCreate() override;
 

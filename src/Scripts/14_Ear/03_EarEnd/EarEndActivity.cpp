@@ -1,5 +1,7 @@
 #include "Scripts/14_Ear/03_EarEnd/EarEndActivity.h"
 
+#include "Scripts/14_Ear/01_CleanEar/06_OtoScope/OtoScope.h"
+
 namespace Pomuru_Vetaria::Scripts::_14_Ear::_03_EarEnd {
 
 REGISTER_COMPONENT(EarEndActivity);
@@ -10,6 +12,9 @@ void EarEndActivity::Describe(Fields<EarEndActivity>& fields) {
 }
 
 Routine EarEndActivity::COpening() {
+    // Behind the white, the otoscope comes out of the ear that it looked into.
+    for (const auto& scope : zoomObject->GetComponentsInChildren<_01_CleanEar::_06_OtoScope::OtoScope>())
+        scope->Object().SetActive(false);
     UISetter::SetSprite(zoomObject, cureAtlas, zoomObject->name);
     GameData::Instance().InitializeCureAnimalSkeletonAnimation(earAnimalSkelAnim, _earAnimalSkelUtil);
     const Ref<BoneFollower> ear = GameData::FindCureAnimalBone(_earAnimalSkelUtil, EarBoneName());
