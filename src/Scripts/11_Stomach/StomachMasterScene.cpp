@@ -15,7 +15,9 @@ void StomachMasterScene::OnCreate() {
 }
 
 void StomachMasterScene::MoveOn(int index) {
-    if (index < static_cast<int>(activitySceneList.size())) return MoveToActivityScene(index);
+    const int rooms = static_cast<int>(activitySceneList.size());
+    if (index < rooms) return MoveToActivityScene(index);
+    if (kClosing < rooms) return MoveToActivityScene(kClosing);
     UISetter::OnMoveToScene(GameData::Hospitalize);
 }
 

@@ -1,5 +1,7 @@
 #include "Frame/Treatment.h"
 #include "Scripts/11_Stomach/01_Check/StomachStethoScope.h"
+#include "Scripts/11_Stomach/03_Stomach/StomachActivity.h"
+#include "Scripts/13_Bone/02_Surgery/02_SurgeryBone/02_MatchBone/FindMatchPoint.h"
 
 namespace Playtest {
 namespace {
@@ -15,10 +17,21 @@ Gesture Listen() {
     return Drag("listen", chestPiece).To([first] { return first->Position(); });
 }
 
+// The trouble shows once the screen has lit up; until then, towards the tummy.
+Gesture Scan() {
+    const auto xray = Find<_03_Stomach::StomachXray>();
+    if (!xray) return Watch();
+    using _13_Bone::_02_Surgery::_02_SurgeryBone::_02_MatchBone::FindMatchPoint;
+    if (const auto trouble = Find<FindMatchPoint>()) return Drag("x-ray", xray->handleUserInput).To(trouble).Speed(3);
+    return Drag("x-ray", xray->handleUserInput).To(Vec2(0.3f, 0)).Speed(3);
+}
+
 Gesture PlayStomach(const Errand&) {
     return FirstOf({
         Tap("stethoscope", FindTouchable<_01_Check::StomachStethoScope>()),
         Listen(),
+        Drag("mask", FindTouchable<_03_Stomach::StomachOxygenMask>()).To(Named("muzzle")),
+        Scan(),
     });
 }
 
