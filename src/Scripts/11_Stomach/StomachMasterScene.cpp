@@ -14,11 +14,4 @@ void StomachMasterScene::OnCreate() {
     PlaySound("bgm_stomach_01");
 }
 
-void StomachMasterScene::MoveOn(int index) {
-    const int rooms = static_cast<int>(activitySceneList.size());
-    if (index < rooms) return MoveToActivityScene(index);
-    if (kClosing < rooms) return MoveToActivityScene(kClosing);
-    UISetter::OnMoveToScene(GameData::Hospitalize);
-}
-
 }  // namespace Pomuru_Vetaria::Scripts::_11_Stomach

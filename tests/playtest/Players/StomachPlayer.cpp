@@ -1,6 +1,8 @@
 #include "Frame/Treatment.h"
 #include "Scripts/11_Stomach/01_Check/StomachStethoScope.h"
 #include "Scripts/11_Stomach/03_Stomach/StomachActivity.h"
+#include "Scripts/11_Stomach/04_StomachCure/StomachCureActivity.h"
+#include "Scripts/11_Stomach/05_Intestine/PillController.h"
 #include "Scripts/13_Bone/02_Surgery/02_SurgeryBone/02_MatchBone/FindMatchPoint.h"
 
 namespace Playtest {
@@ -26,12 +28,31 @@ Gesture Scan() {
     return Drag("x-ray", xray->handleUserInput).To(Vec2(0.3f, 0)).Speed(3);
 }
 
+Gesture Suck() {
+    const auto hose = FindTouchable<_04_StomachCure::StomachSuctionHose>();
+    const auto thing = FindLive<_04_StomachCure::SuctionStuff>();
+    return hose && thing ? Drag("suck", hose).By(hose->reactCollider2D).To(thing) : Watch();
+}
+
+// Along the tube, a little ahead of the pill, as fast as it goes.
+Gesture SteerPill() {
+    const auto pill = Find<_05_Intestine::PillController>();
+    if (!pill || !pill->IsReady() || !CanTouch(pill->GetComponent<UserInput>())) return Watch();
+    std::vector<Vec2> ahead;
+    for (float t = pill->PathT(); t <= 1.0f; t += 0.02f) ahead.push_back(pill->bezierCurve->PointAt(t, 500));
+    ahead.push_back(pill->bezierCurve->PointAt(1, 500));
+    return Drag("pill", pill->Position()).ByFinger().Along(ahead).Speed(3);
+}
+
 Gesture PlayStomach(const Errand&) {
     return FirstOf({
         Tap("stethoscope", FindTouchable<_01_Check::StomachStethoScope>()),
         Listen(),
         Drag("mask", FindTouchable<_03_Stomach::StomachOxygenMask>()).To(Named("muzzle")),
         Scan(),
+        Suck(),
+        Stroke("wash", FindTouchable<_04_StomachCure::StomachWaterHose>()),
+        SteerPill(),
     });
 }
 

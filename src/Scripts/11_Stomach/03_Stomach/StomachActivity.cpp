@@ -53,7 +53,7 @@ Routine StomachActivity::CStartStomachCure() {
     PlaySound("stomach_3_xray_stick");
     co_await Seconds(1.5f);
     _bEndStomach = true;
-    StomachMasterScene::instance->MoveOn(StomachMasterScene::kCure);
+    StomachMasterScene::instance->MoveToActivityScene(StomachMasterScene::kCure);
 }
 
 Routine StomachActivity::CEndStomach() {
