@@ -63,8 +63,9 @@ void IntestineWorm::OnContactBegin(Collider& other) {
     _randomIdleAnim.Stop();
     _randomMoveSeq.Kill();
     _wormSkelAnim->Loop(_die);
-    Tweens::Float(this, 1, 0, 0.5f, [this](float alpha) { _wormSkelAnim->SetAlpha(alpha); })
-        .OnComplete(this, [this] { Object().SetActive(false); });
+    Tweens::Float(this, 1, 0, 0.5f, [this](float alpha) { _wormSkelAnim->SetAlpha(alpha); }).OnComplete(this, [this] {
+        Object().SetActive(false);
+    });
 }
 
 }  // namespace Pomuru_Vetaria::Scripts::_11_Stomach::_05_Intestine

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Scripts/Common/Kit.h"
 #include "Engine/Paths/BezierPath.h"
+#include "Scripts/Common/Kit.h"
 #include "Scripts/Common/Scratch.h"
 
 namespace Pomuru_Vetaria::Scripts::_11_Stomach::_05_Intestine {
