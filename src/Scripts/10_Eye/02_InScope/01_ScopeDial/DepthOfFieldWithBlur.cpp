@@ -5,7 +5,7 @@ namespace Pomuru_Vetaria::Scripts::_10_Eye::_02_InScope::_01_ScopeDial {
 REGISTER_COMPONENT(DepthOfFieldWithBlur);
 
 void DepthOfFieldWithBlur::Describe(Fields<DepthOfFieldWithBlur>& fields) {
-    OPTIONAL_FIELDS(dofCamera, focusDistance, focusRange, blurSize, spreadPerUnit);
+    OPTIONAL_FIELDS(dofCamera, focusDistance, focusRange, blurSize, spreadPerUnit, coatColors);
 }
 
 void DepthOfFieldWithBlur::OnCreate() {
@@ -15,6 +15,8 @@ void DepthOfFieldWithBlur::OnCreate() {
         SetEnabled(false);
         return;
     }
+    if (const auto coat = coatColors.find(GameData::Instance().SkinName()); coat != coatColors.end())
+        dofCamera->backgroundColor = coat->second;
     Apply();
 }
 

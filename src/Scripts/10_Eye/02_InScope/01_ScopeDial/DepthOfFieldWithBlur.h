@@ -15,6 +15,8 @@ public:
     void Apply();
 
     Ref<Camera> dofCamera;
+    // The coat round the eye, as the camera's ground: by skin, "{0}_{1}" of the patient.
+    std::map<std::string, Color> coatColors;
     float focusDistance = 1, focusRange = 1, blurSize = 1;
     // Design pixels of spread for each unit of blurSize.
     float spreadPerUnit = 3;
