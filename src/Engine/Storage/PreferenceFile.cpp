@@ -97,7 +97,7 @@ std::optional<PreferenceFile::Values> PreferenceFile::Write(const Changes& chang
 }
 
 std::optional<PreferenceFile::Values> PreferenceFile::Update(const std::function<Changes(const Values& before)>& change,
-                                                            Wait wait) {
+                                                             Wait wait) {
     std::optional<Values> after;
     try {
         std::error_code ignored;

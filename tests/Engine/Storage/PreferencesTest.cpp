@@ -144,14 +144,15 @@ TEST_F(PreferencesTest, ARewardAndTheLastFlushWaitForAnotherCopysSlowWrite) {
     };
     Preferences::SetInt("next", 1);
     Preferences::Flush();
-    holdWhile("UPDATE preferences SET value = '2' WHERE key = 'next'; INSERT INTO preferences VALUES ('gift1', 'theirs')",
-              [] {
-                  Preferences::Atomically([] {
-                      const int next = Preferences::GetInt("next");
-                      Preferences::SetString(fmt::format("gift{}", next), "mine");
-                      Preferences::SetInt("next", next + 1);
-                  });
-              });
+    holdWhile(
+        "UPDATE preferences SET value = '2' WHERE key = 'next'; INSERT INTO preferences VALUES ('gift1', 'theirs')",
+        [] {
+            Preferences::Atomically([] {
+                const int next = Preferences::GetInt("next");
+                Preferences::SetString(fmt::format("gift{}", next), "mine");
+                Preferences::SetInt("next", next + 1);
+            });
+        });
     EXPECT_EQ(OnDisk(), (PreferenceFile::Values{{"gift1", "theirs"}, {"gift2", "mine"}, {"next", "3"}}));
 
     Preferences::SetString("gift3", "mine");
