@@ -45,7 +45,7 @@ void EyeCleanPad::OnPress() {
 void EyeCleanPad::OnContactBegin(Collider& other) {
     if (!other.GetComponent<SpineReactCollider>()) return;
     PlaySoundUnlessPlaying("eye_1_swap");
-    SpawnParticle(CleanPadParticle::kRub, Position(), this, kUnderToolOrder + 11);
+    SpawnParticle(CleanPadParticle::kRub, Position(), this, 20);
     padSkelAnim->Loop("use");
 }
 

@@ -7,6 +7,7 @@ REGISTER_COMPONENT(EarBacteriaActivity);
 void EarBacteriaActivity::Describe(Fields<EarBacteriaActivity>& fields) {
     fields.Base<ActivityBase>();
     REQUIRED_FIELDS(_spawner, bacteriaFinder, tutorialPathTransforms, tutorialHand);
+    OPTIONAL_FIELDS(coveredRoom);
     SCENE_METHODS(EndTutorial, EndBacteria);
 }
 

@@ -14,6 +14,8 @@ public:
 
     static void Describe(Fields<EarBacteriaActivity>& fields);
     void OnFirstFrame() override { StartRoutine(COpening()); }
+    void OnEnable() override { SetRoomShown(false); }
+    void OnDisable() override { SetRoomShown(true); }
 
     void EndTutorial();
     void EndBacteria();
@@ -22,9 +24,15 @@ public:
     Ref<EarBacteriaFinder> bacteriaFinder;
     std::vector<Ref<GameObject>> tutorialPathTransforms;
     Ref<GameObject> tutorialHand;
+    // The room that the inside of the ear covers whole: it is put away while the hunt goes on, and costs nothing to
+    // draw.
+    Ref<GameObject> coveredRoom;
 
 private:
     Routine COpening();
+    void SetRoomShown(bool shown) {
+        if (coveredRoom) coveredRoom->SetActive(shown);
+    }
 
     std::vector<Vec2> _tutorialPath;
 };

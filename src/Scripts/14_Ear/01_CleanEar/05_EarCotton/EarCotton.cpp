@@ -37,7 +37,9 @@ void EarCotton::OnContactStay(Collider& other) {
     PlaySoundUnlessPlaying("ear_4_swap");
     gel->RemoveGel({this, &EarCotton::CountSpot});
     if (!_dirtyParticle) {
-        _dirtyParticle = &SpawnParticle(kCottonDirt, Position() + Vec2(0, 0.3f), this, kUnderToolOrder);
+        // Over the cotton bud, which is the tool's tip.
+        _dirtyParticle =
+            &SpawnParticle(kCottonDirt, reactCollider2D->Position() + Vec2(0, 0.3f), this, kUnderToolOrder);
     }
 }
 
