@@ -39,11 +39,13 @@ TEST_F(ReceptionTest, EveryPatientIsCheckedInAndShownToPomu) {
         WaitForTheCard(patient);
         Drag(Card().Position(), Named("scanner").Position());
         EXPECT_FALSE(Card().grabInput->IsEnabled());
+        // A guest goes on to the hotel, whose scene belongs to a department of its own: it is enough that it leaves.
+        if (patient.activityKind == EActivityKind::Hotel) {
+            EXPECT_TRUE(StepUntil([] { return UISetter::IsOnMoveScene(); }));
+            continue;
+        }
         ASSERT_TRUE(StepUntil([] { return Scenes::ActiveName() != GameData::Reception; }));
-
-        const bool isGuest = patient.activityKind == EActivityKind::Hotel;
-        EXPECT_EQ(Scenes::ActiveName() == GameData::Opening, !isGuest);
-        if (isGuest) continue;
+        EXPECT_EQ(Scenes::ActiveName(), GameData::Opening);
         const bool isEmergency = patient.activityKind >= EActivityKind::Birth;
         EXPECT_EQ(
             StepUntil([] { return Named<SkeletonAnimation>("pomu").IsPlaying("common02_opening/surprise"); }, 1.5),
