@@ -4,6 +4,7 @@
 #include "Scripts/11_Stomach/04_StomachCure/StomachCureActivity.h"
 #include "Scripts/11_Stomach/05_Intestine/PillController.h"
 #include "Scripts/13_Bone/02_Surgery/02_SurgeryBone/02_MatchBone/FindMatchPoint.h"
+#include "Scripts/96_StomachSticker/StomachFood.h"
 
 namespace Playtest {
 namespace {
@@ -57,6 +58,19 @@ Gesture PlayStomach(const Errand&) {
 }
 
 REGISTER_PLAYER(PlayStomach, "_stomach");
+
+// A good food that can be taken now, to the mouth.
+Gesture Feed() {
+    const auto food = Find<_96_StomachSticker::StomachFood>([](_96_StomachSticker::StomachFood& found) {
+        const std::string word = found.FoodWord();
+        return CanTouch(found) && word != "choco" && word != "grape" && word != "onion" && word != "candy";
+    });
+    return food ? Drag("feed", food->GetComponent<UserInput>()).To(Named("mouth")) : Watch();
+}
+
+Gesture PlayFeeding(const Errand&) { return Feed(); }
+
+REGISTER_PLAYER(PlayFeeding, "96.StomachSticker");
 
 }  // namespace
 }  // namespace Playtest

@@ -47,13 +47,7 @@ Routine HotelFoodAnimal::CEndEat() {
     PlaySound(ForPatient("hotel_2_{0}_joy"));
     animalSkelAnim->Loop(_happy01);
     co_await Seconds(2);
-    const Ref<HotellingMasterScene> master = HotellingMasterScene::instance;
-    // Until the bath and the bedtime are in the scene, the stay ends after dinner.
-    if (master->activitySceneList.size() > HotellingMasterScene::kBath) {
-        master->MoveToActivityScene(HotellingMasterScene::kBath);
-    } else {
-        UISetter::OnMoveToScene(GameData::Ending);
-    }
+    HotellingMasterScene::instance->MoveToActivityScene(HotellingMasterScene::kBath);
     animalSkelAnim->Loop(_idle01);
 }
 

@@ -1,0 +1,99 @@
+#include "Scripts/11_Stomach/03_Stomach/StomachActivity.h"
+#include "Scripts/11_Stomach/04_StomachCure/StomachCureActivity.h"
+#include "Scripts/11_Stomach/05_Intestine/IntestineActivity.h"
+#include "Support/GameTest.h"
+
+// The playtest walks the straight way through the department. These are the side ways and the rules of each step.
+namespace Pomuru_Vetaria::Scripts::_11_Stomach {
+namespace {
+
+using namespace _04_StomachCure;
+using namespace _05_Intestine;
+
+class StomachTest : public GameTest {
+protected:
+    StomachTest() {
+        GameData::Instance().SetCurrentMapData({EActivityKind::Stomach, EAnimalKind::Poodle, EColor::Grey});
+        OpenScene("_stomach");
+        StepSeconds(1);
+    }
+    // Straight to an activity, as its hand-over would go.
+    void GoTo(int index) {
+        StomachMasterScene::instance->MoveToActivityScene(index);
+        ASSERT_TRUE(StepUntil(
+            [&] { return StomachMasterScene::instance->activitySceneList.at(index)->Object().IsActive(); }, 5));
+        StepSeconds(1.5);
+    }
+};
+
+TEST_F(StomachTest, TheNozzleTurnsWithTheFingerBetweenItsLimits) {
+    struct Case {
+        float from, move, rate, upper, expected;
+    };
+    const Case cases[] = {
+        {75, 0.5f, 20, 100, 85},  // a turn by rate x motion
+        {35, -1, 20, 100, 30},    // never below 30
+        {95, 1, 20, 100, 100},    // nor above the upper limit
+        {100, 1, 30, 110, 110},   // the water hose's
+        {75, 0.5f, 40, 100, 95},  // twice as fast far to the right
+    };
+    for (const Case& c : cases) {
+        GameObject& head = Named("master");
+        head.SetLocalRotation(c.from);
+        Vec2 previous = head.Position() - Vec2(c.move, 0);
+        TiltNozzle(head, previous, c.rate, c.upper);
+        EXPECT_NEAR(head.LocalRotation(), c.expected, 1e-3f) << "from " << c.from << " by " << c.move;
+        EXPECT_EQ(previous, head.Position()) << "the place is kept for the next frame";
+        head.SetLocalRotation(0);
+    }
+}
+
+TEST_F(StomachTest, TheWormsAreAtMostThreeSmallOnes) {
+    for (int visit = 0; visit < 6; ++visit) {
+        if (visit) {
+            Restart();
+            GameData::Instance().SetCurrentMapData({EActivityKind::Stomach, EAnimalKind::Labrador, EColor::Brown});
+            OpenScene("_stomach");
+            StepSeconds(1);
+        }
+        GoTo(StomachMasterScene::kIntestine);
+        int small = 0, all = 0;
+        for (const Ref<IntestineWorm>& worm : Named("intestine").GetComponentsInChildren<IntestineWorm>()) {
+            ++all;
+            if (worm->CurrentScale() == IntestineWorm::kSmallScale) ++small;
+        }
+        EXPECT_EQ(all, 7);
+        EXPECT_LE(small, IntestineActivity::kMostSmallWorms);
+        EXPECT_EQ(small, Named<IntestineActivity>("intestine").SmallWorms());
+    }
+}
+
+TEST_F(StomachTest, ThePillGoesOnlyAlongThePathNeverBeforeItsStartAndLeavesForTheClosingAtItsEnd) {
+    GoTo(StomachMasterScene::kIntestine);
+    auto& pill = Named<PillController>("pill");
+    ASSERT_TRUE(StepUntil([&] { return pill.IsReady(); }, 4));
+    const Vec2 start = pill.Position();
+
+    // Across the path, which runs to the right here: no motion.
+    Press(start);
+    for (int i = 1; i <= 30; ++i) DragTo(start + Vec2(0, -0.05f * i), 1);
+    EXPECT_EQ(pill.PathT(), 0);
+    // Backwards: it stays at the start.
+    for (int i = 1; i <= 30; ++i) DragTo(start + Vec2(-0.05f * i, -1.5f), 1);
+    Step(2);
+    EXPECT_EQ(pill.PathT(), 0);
+    Release();
+
+    // Forwards along the path, at its pace, to the end.
+    Press(pill.Position());
+    for (int frame = 0; frame < 60 * 14 && pill.PathT() < 0.98f; ++frame) {
+        DragTo(pill.bezierCurve->PointAt(std::min(1.0f, pill.PathT() + 0.02f), 500), 1);
+    }
+    EXPECT_GE(pill.PathT(), 0.98f);
+    Release();
+    const Ref<ActivityBase> closing = StomachMasterScene::instance->activitySceneList.at(StomachMasterScene::kClosing);
+    EXPECT_TRUE(StepUntil([&] { return closing->Object().IsActive(); }, 6)) << "then the table again, for the closing";
+}
+
+}  // namespace
+}  // namespace Pomuru_Vetaria::Scripts::_11_Stomach
