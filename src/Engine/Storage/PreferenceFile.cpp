@@ -11,7 +11,8 @@ namespace {
 namespace fs = std::filesystem;
 
 // For another copy of the game to finish its write. A write that gives up is made with the next, and a second read that
-// gives up keeps what the first found, but the first read giving up would start the child afresh.
+// gives up keeps what the first found, but the first read giving up would start the child afresh. A loaded machine can
+// hold a write up for a good part of a second.
 constexpr int kReadWaitMilliseconds = 5000;
 constexpr int kWriteWaitMilliseconds = 100;
 
@@ -91,17 +92,17 @@ PreferenceFile::Values PreferenceFile::Read() {
     }
 }
 
-std::optional<PreferenceFile::Values> PreferenceFile::Write(const Changes& changes) {
-    return Update([&](const Values&) { return changes; });
+std::optional<PreferenceFile::Values> PreferenceFile::Write(const Changes& changes, Wait wait) {
+    return Update([&](const Values&) { return changes; }, wait);
 }
 
-std::optional<PreferenceFile::Values> PreferenceFile::Update(
-    const std::function<Changes(const Values& before)>& change) {
+std::optional<PreferenceFile::Values> PreferenceFile::Update(const std::function<Changes(const Values& before)>& change,
+                                                             Wait wait) {
     std::optional<Values> after;
     try {
         std::error_code ignored;
         fs::create_directories(_path.parent_path(), ignored);
-        Database database(_path, kWriteWaitMilliseconds);
+        Database database(_path, wait == Wait::Long ? kReadWaitMilliseconds : kWriteWaitMilliseconds);
         database.Run("BEGIN IMMEDIATE");
         database.Run("CREATE TABLE IF NOT EXISTS preferences (key TEXT PRIMARY KEY, value TEXT)");
         const Changes changes = change(AllOf(database));

@@ -25,7 +25,8 @@ public:
         GameObject::Root();
         World::Current().pauseChanged.Add(this, &Store::CatchUp);
     }
-    ~Store() override { Flush(); }
+    // Nothing comes after the last flush to write what it could not.
+    ~Store() override { Flush(PreferenceFile::Wait::Long); }
 
     // Setting a value that this copy already holds is still a write, since the other copy may have changed it since;
     // the later write of a key wins. So is deleting a key that this copy has not seen. But a key that the other copy
@@ -42,16 +43,21 @@ public:
     }
 
     // Whether it has written. Within Atomically it leaves the writing to the end.
-    bool Flush() { return !_atomic && !_changes.empty() && Write({}); }
+    bool Flush(PreferenceFile::Wait wait = PreferenceFile::Wait::Moment) {
+        return !_atomic && !_changes.empty() && Write({}, wait);
+    }
 
     void Atomically(const std::function<void()>& body) {
         if (_atomic) return body();
         bool ran = false;
-        Write([&] {
-            ran = _atomic = true;
-            const Finally done([this] { _atomic = false; });
-            body();
-        });
+        // Chosen from what this copy last saw, the other copy's choice of a moment ago could be made again.
+        Write(
+            [&] {
+                ran = _atomic = true;
+                const Finally done([this] { _atomic = false; });
+                body();
+            },
+            PreferenceFile::Wait::Long);
         if (!ran) body();
     }
 
@@ -64,12 +70,14 @@ private:
     };
 
     // Writes the changes, with those that `more` makes from the table as it stands, in one transaction.
-    bool Write(const std::function<void()>& more) {
-        std::optional<PreferenceFile::Values> after = _file.Update([&](const PreferenceFile::Values& before) {
-            Take(before);
-            if (more) more();
-            return _changes;
-        });
+    bool Write(const std::function<void()>& more, PreferenceFile::Wait wait) {
+        std::optional<PreferenceFile::Values> after = _file.Update(
+            [&](const PreferenceFile::Values& before) {
+                Take(before);
+                if (more) more();
+                return _changes;
+            },
+            wait);
         if (!after) return false;
         _changes.clear();
         _table = std::move(*after);

@@ -22,8 +22,9 @@ void DeleteKey(const std::string& key);
 void DeleteAll();
 void Flush();
 // Runs body on the table as it stands and writes what it changed in the same transaction, so that another copy cannot
-// write in between: for a choice that must not be made twice, such as the next reward. If the table cannot be had at
-// once, body runs on what this copy knows and its changes are written as any others.
+// write in between: for a choice that must not be made twice, such as the next reward. It waits for another copy's
+// write as long as the first read does; if the table cannot be had even then, body runs on what this copy knows and its
+// changes are written as any others.
 void Atomically(const std::function<void()>& body);
 
 }  // namespace Engine::Preferences

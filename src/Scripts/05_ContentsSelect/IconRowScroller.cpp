@@ -1,6 +1,8 @@
 #include "Scripts/05_ContentsSelect/IconRowScroller.h"
 
 #include "Engine/Content/Fields.h"
+#include "Engine/Graphics/Camera.h"
+#include "Engine/Graphics/Screen.h"
 #include "Module/Input/Scripts/InputManager.h"
 #include "Scripts/05_ContentsSelect/IconController.h"
 
@@ -40,8 +42,19 @@ void IconRowScroller::AddIcon(Ref<StageIcon> icon, int addIndex) {
 }
 
 void IconRowScroller::SetIconsTouchable(bool touchable) {
-    for (int i = 0; i < std::ssize(_iconList); ++i)
-        _iconList[i]->SetIconTouchable(touchable && i != kTop && i != kBottom);
+    std::string offered;
+    for (int i = 0; i < std::ssize(_iconList); ++i) {
+        const bool choosable = touchable && i != kTop && i != kBottom;
+        _iconList[i]->SetIconTouchable(choosable);
+        if (!choosable || !Camera::Main()) continue;
+        const SIcon& patient = _iconList[i]->iconData;
+        const Vec2 point = Camera::Main()->WorldToScreen(_iconList[i]->Position());
+        offered +=
+            fmt::format(" {},{},{} at {:.0f} {:.0f}", LowerName(patient.activityKind), LowerName(patient.animalKind),
+                        LowerName(patient.color), point.x, Screen::Height() - point.y);
+    }
+    // Which patients can be chosen, and where in the window, for a script that plays the real game.
+    Log::Debug("column {} offers{}", myIndex, offered);
 }
 
 void IconRowScroller::ActiveDrag(bool active) {

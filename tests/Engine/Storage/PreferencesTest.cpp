@@ -5,6 +5,7 @@
 #include <sys/wait.h>
 
 #include <csignal>
+#include <thread>
 
 #include "Engine/Storage/DataFolder.h"
 #include "Engine/Storage/PreferenceFile.h"
@@ -112,7 +113,8 @@ TEST_F(PreferencesTest, AtomicallyGoesOnFromWhatAnotherCopySavedAMomentAgo) {
     give();
     EXPECT_EQ(OnDisk(), (PreferenceFile::Values{{"gift0", "1"}, {"gift1", "1"}, {"gift2", "1"}, {"next", "3"}}));
 
-    // Behind another copy's long write it goes on from what it knows, and writes later: a wait, not a fault.
+    // Behind a write that holds the file longer than a first read would wait, it goes on from what it knows, and writes
+    // later: a wait, not a fault.
     sqlite3* held = nullptr;
     ASSERT_EQ(sqlite3_open((DataFolder::Path() / "preferences.db").c_str(), &held), SQLITE_OK);
     ASSERT_EQ(sqlite3_exec(held, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
@@ -122,6 +124,42 @@ TEST_F(PreferencesTest, AtomicallyGoesOnFromWhatAnotherCopySavedAMomentAgo) {
     EXPECT_THAT(TakeErrors(), testing::IsEmpty());
     Preferences::Flush();
     EXPECT_EQ(OnDisk()["next"], "4");
+}
+
+// On a loaded machine the other copy's write can take a good part of a second. Neither the choice made behind it nor
+// the last flush of a copy that ends behind it may go without the table.
+TEST_F(PreferencesTest, ARewardAndTheLastFlushWaitForAnotherCopysSlowWrite) {
+    const auto holdWhile = [](const char* changes, const std::function<void()>& meanwhile) {
+        sqlite3* other = nullptr;
+        ASSERT_EQ(sqlite3_open((DataFolder::Path() / "preferences.db").c_str(), &other), SQLITE_OK);
+        ASSERT_EQ(sqlite3_exec(other, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
+        ASSERT_EQ(sqlite3_exec(other, changes, nullptr, nullptr, nullptr), SQLITE_OK);
+        std::thread finish([other] {
+            std::this_thread::sleep_for(std::chrono::milliseconds(400));
+            sqlite3_exec(other, "COMMIT", nullptr, nullptr, nullptr);
+            sqlite3_close(other);
+        });
+        meanwhile();
+        finish.join();
+    };
+    Preferences::SetInt("next", 1);
+    Preferences::Flush();
+    holdWhile(
+        "UPDATE preferences SET value = '2' WHERE key = 'next'; INSERT INTO preferences VALUES ('gift1', 'theirs')",
+        [] {
+            Preferences::Atomically([] {
+                const int next = Preferences::GetInt("next");
+                Preferences::SetString(fmt::format("gift{}", next), "mine");
+                Preferences::SetInt("next", next + 1);
+            });
+        });
+    EXPECT_EQ(OnDisk(), (PreferenceFile::Values{{"gift1", "theirs"}, {"gift2", "mine"}, {"next", "3"}}));
+
+    Preferences::SetString("gift3", "mine");
+    holdWhile("INSERT INTO preferences VALUES ('gift4', 'theirs')", [this] { Restart(); });
+    EXPECT_EQ(OnDisk()["gift3"], "mine");
+    EXPECT_EQ(OnDisk()["gift4"], "theirs");
+    EXPECT_THAT(TakeErrors(), testing::IsEmpty());
 }
 
 TEST_F(PreferencesTest, AKillAtAnyMomentLeavesOneWholeFlush) {
