@@ -14,9 +14,4 @@ void StomachMasterScene::OnCreate() {
     PlaySound("bgm_stomach_01");
 }
 
-void StomachMasterScene::MoveOn(int index) {
-    if (index < static_cast<int>(activitySceneList.size())) return MoveToActivityScene(index);
-    UISetter::OnMoveToScene(GameData::Hospitalize);
-}
-
 }  // namespace Pomuru_Vetaria::Scripts::_11_Stomach

@@ -13,8 +13,6 @@ public:
 
     static void Describe(Fields<StomachMasterScene>& fields);
     void OnCreate() override;
-    // To the activity at index, or straight to the ward while the rooms that follow are still being built.
-    void MoveOn(int index);
 
     Asset<Atlas> surgeryAtlas, cureAtlas;
 };

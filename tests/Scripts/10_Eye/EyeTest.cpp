@@ -55,7 +55,8 @@ TEST_F(EyeTest, TheSceneAsksNoMoreThanItsStepsCanGive) {
     const auto& scope = Named<DelayStraightMove>("microscope");
     EXPECT_GE(scope.completeRemainDistance, scope.dragDelayRatio);
     const auto& activity = Named<_02_InScope::InScopeActivity>("inScope");
-    EXPECT_GE(activity.dusts.size() + activity.leafs.size(), 10);
+    // The swab leaves after the tenth: one more would stay on the cleaned eye.
+    EXPECT_EQ(activity.dusts.size() + activity.leafs.size(), 10);
     // Eleven kills are replaced, and four germs are then still about.
     const auto& spawner = Named<EyeVirusSpawner>("germs");
     EXPECT_LE(spawner.virusGauge->gaugeMax, 15);

@@ -56,8 +56,11 @@ TEST_F(EggBirthTest, AnEggTakenAsTheBasketArrivesOrDroppedOnATakenSeatGoesBack) 
     EXPECT_FALSE(first.OnSeat());
     EXPECT_EQ(first.Object().Parent(), &Named("place0"));
     EXPECT_NEAR(first.Object().LocalScale().x, 0.7857143f, 1e-4f);
+    // It lies in its place, although the basket was still on its way when it was taken.
+    EXPECT_NEAR(distance(first.Position(), Named("place0").Position()), 0, 0.01f);
 
-    Drag(first.Position() + Vec2(0, 0.8f), Seat(0) + Vec2(0, 0.8f), 20);
+    // Back in its place the middle egg covers its right side.
+    Drag(first.Position() + Vec2(-0.6f, 0.8f), Seat(0) + Vec2(0, 0.8f), 20);
     ASSERT_TRUE(first.OnSeat());
     Drag(second.Position() + Vec2(0, 0.8f), Seat(0) + Vec2(0, 0.8f), 20);
     StepSeconds(1);

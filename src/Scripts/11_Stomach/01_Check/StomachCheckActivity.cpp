@@ -38,7 +38,7 @@ Routine StomachCheckActivity::CEndStethoCheck() {
     co_await Tweens::Scale(pomuTalkBalloon, 1, 0.2f).SetEase(Ease::OutBack);
     pomuTalkBalloon->Loop("talk");
     co_await PlaySoundAndWait("narr_vet_27_stomach");
-    StomachMasterScene::instance->MoveOn(StomachMasterScene::kTable);
+    StomachMasterScene::instance->MoveToActivityScene(StomachMasterScene::kTable);
 }
 
 }  // namespace Pomuru_Vetaria::Scripts::_11_Stomach::_01_Check

@@ -73,8 +73,13 @@ void BirthEgg::OnRelease() {
     SetParent(_basketParent);
     SetLocalScale(Vec2(_releaseScale));
     FitBody();
+    // Home is the egg's place in the basket, not where it was taken: an egg taken while the basket still slid in
+    // would otherwise come back beside it, and on a narrow screen out of sight. The basket may still be moving as the
+    // egg flies, so it settles on its place when it lands.
+    returnPos = _basketParent->Position();
     ReturnToPosition({this,
                       [this] {
+                          SetLocalPosition(Vec2(0));
                           bodyCollider2D->SetEnabled(true);
                           _eggBirthActivity->PlayTouchGuide();
                       }},
