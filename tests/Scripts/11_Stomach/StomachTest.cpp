@@ -54,7 +54,8 @@ TEST_F(StomachTest, SevenSuctionsWithTheFingerOnTheHoseThenTheWater) {
     const auto ready = [&] { return hose.grabInput->IsEnabled() && !hose.IsSucking(); };
     ASSERT_TRUE(StepUntil(ready, 3));
     std::vector<Ref<SuctionStuff>> things;
-    for (const Ref<SuctionStuff>& thing : Named("cure").GetComponentsInChildren<SuctionStuff>()) things.push_back(thing);
+    for (const Ref<SuctionStuff>& thing : Named("cure").GetComponentsInChildren<SuctionStuff>())
+        things.push_back(thing);
     ASSERT_GE(things.size(), size_t{StomachSuctionHose::kSuctions});
 
     // A thing that comes to the nozzle while nobody holds the hose stays where it is.
