@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Engine/Skeleton/SkeletonAnimation.h"
 #include "Engine/Scene/Routine.h"
+#include "Engine/Skeleton/SkeletonAnimation.h"
 #include "Scripts/Common/Prelude.h"
 
 namespace Scripts::Common {
