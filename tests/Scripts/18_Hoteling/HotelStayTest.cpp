@@ -88,6 +88,28 @@ TEST_F(HotelStayTest, TheBallFoamsEachBubbleOnceAndLeavesAtTheLastOfTheKindsCoun
     }
 }
 
+// The spots cannot be seen before they are foamed; one that is left sparkles once the child has found none for a while.
+TEST_F(HotelStayTest, ASpotLeftToFoamSparklesWhenNoneHasBeenFoundForAWhile) {
+    Open(HotellingMasterScene::kBath);
+    const auto ball = Find<_02_Bath::_01_ShowerBall::HotelShowerBall>();
+    ASSERT_TRUE(StepUntil([&] { return ball->grabInput->IsEnabled(); }));
+    const auto sparkling = [&] {
+        return std::ranges::count_if(Bath()->Bubbles(), [](const auto& one) { return one->Object().ChildCount() > 1; });
+    };
+    Press(ball->Position());
+    Bring(*ball, Bath()->Bubbles().front()->Position());
+    Step(2);
+    ASSERT_GE(Foamed(), 1);
+    Bring(*ball, {-5, 2.5f}, 2);
+    StepSeconds(_02_Bath::_01_ShowerBall::HotelShowerBall::kSpotHintPause - 0.5f);
+    EXPECT_EQ(sparkling(), 0);
+    StepSeconds(0.6);
+    ASSERT_EQ(sparkling(), 1);
+    const auto spot =
+        std::ranges::find_if(Bath()->Bubbles(), [](const auto& one) { return one->Object().ChildCount() > 1; });
+    EXPECT_FALSE((*spot)->IsFoamed());
+}
+
 TEST_F(HotelStayTest, TheTenthPopAloneSpeedsUpTheBubblesThatAreRisingToo) {
     Open(HotellingMasterScene::kBath);
     const auto controller = Bath()->bubbleSpawner;

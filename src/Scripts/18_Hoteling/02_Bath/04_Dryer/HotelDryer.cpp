@@ -45,10 +45,10 @@ void HotelDryer::OnRelease() {
     GrabObjectBase::OnRelease();
     StopSound("hotel_5_dryer");
     steamParticle->Off();
-    if (_bEnd) return;
+    // Flying out ends the press too, so the dry guest stops leaning into the wind.
     _currSide = EHotelDryerSide::None;
     if (_bathAnimal) _bathAnimal->SetDryAnim(_currSide);
-    PlayGuide();
+    if (!endObject) PlayGuide();
 }
 
 void HotelDryer::OnContactBegin(Collider& other) {
