@@ -64,10 +64,7 @@ Tween Tween::SetLoops(int cycles, LoopType type) const {
 }
 
 Tween Tween::BySpeed() const {
-    return With([](Timeline& t) {
-        t.speed = t.duration;
-        t.ease = t.ease.value_or(Ease::Linear);
-    });
+    return With([](Timeline& t) { t.speed = t.duration; });
 }
 
 Tween Tween::OnStart(Action action) const {

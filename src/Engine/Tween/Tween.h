@@ -50,7 +50,7 @@ public:
     // Waits once, before the first cycle.
     Tween SetDelay(float seconds) const;
     Tween SetLoops(int cycles, LoopType type = LoopType::Restart) const;
-    // The builder's `seconds` is a speed in units (or degrees) per second instead. Linear unless an ease is named.
+    // The builder's `seconds` is a speed in units (or degrees) per second instead. Eases like any other tween.
     Tween BySpeed() const;
     // False keeps a complete tween, for Restart.
     Tween SetAutoKill(bool autoKill) const;

@@ -55,7 +55,7 @@ void BreathingMask::OnRelease() {
     bodyCollider2D->SetEnabled(false);
     face->GetComponent<Collider>()->SetEnabled(false);
     SetParent(face);
-    Tweens::LocalMove(this, {}, 3).BySpeed().OnComplete(this, &BreathingMask::Fasten);
+    Tweens::LocalMove(this, {}, 3).BySpeed().SetEase(Ease::Linear).OnComplete(this, &BreathingMask::Fasten);
 }
 
 void BreathingMask::Fasten() {

@@ -177,6 +177,40 @@ TEST_F(TweenTest, BuildersPassThroughTheirMiddle) {
     }
 }
 
+TEST_F(TweenTest, AMoveBySpeedEasesLikeAnyOtherUnlessItNamesAnEase) {
+    const struct {
+        const char* name;
+        std::function<Tween()> build;
+        Ease ease;
+    } cases[] = {
+        {"none named",
+         [&] {
+             return Move(ball, {3, 4}, 5).BySpeed();
+         },
+         kDefaultEase},
+        {"named before",
+         [&] {
+             return Move(ball, {3, 4}, 5).SetEase(Ease::Linear).BySpeed();
+         },
+         Ease::Linear},
+        {"named after",
+         [&] {
+             return Move(ball, {3, 4}, 5).BySpeed().SetEase(Ease::OutBack);
+         },
+         Ease::OutBack},
+    };
+    for (const auto& test : cases) {
+        SCOPED_TRACE(test.name);
+        ball->SetPosition({});
+        const Tween tween = test.build();
+        Step(15);  // 5 units at 5 a second: a quarter of the way in time
+        const float done = Eased(test.ease, 0.25f);
+        EXPECT_THAT(ball->Position(), IsNear(3 * done, 4 * done));
+        Step(45);
+        EXPECT_TRUE(tween.IsDone());
+    }
+}
+
 TEST_F(TweenTest, AMoveBySpeedWithNoWayToGoCompletes) {
     Move(ball, {}, 3).BySpeed().OnComplete(Note('c'));
     Step();

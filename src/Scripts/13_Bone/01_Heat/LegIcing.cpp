@@ -16,7 +16,7 @@ void LegIcing::OnFirstFrame() {
 Routine LegIcing::CStartLegIcing(Ref<GameObject> iceBag) {
     constexpr int kFrostParticle = 0;
     iceBag->SetParent(iceStartPoint);
-    co_await Tweens::LocalMove(iceBag, {}, 3).BySpeed();
+    co_await Tweens::LocalMove(iceBag, {}, 3).BySpeed().SetEase(Ease::Linear);
     PlaySound("bone_1_pack_stick");
     brokenLegSkelAnim->PlayThenLoop(_down, _idle02);
     co_await Tweens::LocalMoveY(iceBag, -1, 1.33f).SetEase(Ease::Linear);

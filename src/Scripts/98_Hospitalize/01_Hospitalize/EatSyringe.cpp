@@ -40,6 +40,7 @@ void EatSyringe::OnRelease() {
     if (const Ref<EatAnimalMouth> mouth = DropTargetAt<EatAnimalMouth>(reactCollider2D->Position())) {
         Tweens::Move(this, mouth->syringeTargetPoint->Position(), kSettleSpeed)
             .BySpeed()
+            .SetEase(Ease::Linear)
             .OnComplete(this, &EatSyringe::Settle);
     } else {
         TurnTo(0);
