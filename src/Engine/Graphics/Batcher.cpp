@@ -33,6 +33,7 @@ void Batcher::BeginFrame(int width, int height, Color bars) {
     _screen = {0, 0, width, height};
     _vertices.clear();
     _indices.clear();
+    _pieceEnds.clear();
     _commands = {{.kind = Command::Kind::Clear, .area = _screen, .clearColor = bars}};
     _figures = {};
     _awaited.clear();
@@ -127,6 +128,7 @@ void Batcher::Add(const Texture* texture, std::span<const Vertex> vertices, std:
         uvArea += Area(a.uv, b.uv, c.uv);
     }
     for (const int index : indices) batch.indices.push_back(first + index);
+    batch.pieceEnds.push_back(static_cast<int>(batch.indices.size()));
     batch.pixels += pixels * Area(seen) / Area(bounds);
     batch.shrunk |= texture && uvArea * texture->Width() * texture->Height() > pixels * kShrunkRatio * kShrunkRatio;
 
@@ -183,8 +185,11 @@ void Batcher::Emit(const Batch& batch, int target, const PixelRect& area) {
                          .shrunk = batch.shrunk,
                          .pixels = batch.pixels,
                          .firstIndex = static_cast<int>(_indices.size()),
-                         .indexCount = static_cast<int>(batch.indices.size())});
+                         .indexCount = static_cast<int>(batch.indices.size()),
+                         .firstPiece = static_cast<int>(_pieceEnds.size()),
+                         .pieceCount = static_cast<int>(batch.pieceEnds.size())});
     _indices.insert(_indices.end(), batch.indices.begin(), batch.indices.end());
+    _pieceEnds.insert(_pieceEnds.end(), batch.pieceEnds.begin(), batch.pieceEnds.end());
     ++_figures.drawCalls;
     _figures.overdraw +=
         std::min(batch.pixels, target == kNone ? batch.pixels : Area(ToRect(seen))) / Area(ToRect(_screen));

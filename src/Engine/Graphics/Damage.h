@@ -58,9 +58,26 @@ private:
         bool operator==(const Stamp&) const = default;
     };
 
+    // One shape of a draw call, as one sprite or one part of a rig adds it.
+    struct Piece {
+        std::uint64_t shapes;
+        PixelRect bounds;
+        bool operator==(const Piece&) const = default;
+    };
+    struct Pieces {
+        size_t first = 0;
+        size_t count = 0;
+    };
+
+    // Where the pieces of a draw call are in `pieces`; they make up its stamp's shapes and its bounds.
+    static Pieces Measure(const Batcher& batches, const Batcher::Command& command, std::vector<Piece>& pieces,
+                          Stamp& stamp, PixelRect& bounds);
+
     std::vector<Stamp> _last;
     // Where each of the last frame's commands may have drawn.
     std::vector<PixelRect> _lastBounds;
+    std::vector<Piece> _lastPieces;
+    std::vector<Pieces> _lastPiecesOf;
     PixelRect _screen;
     size_t _unchanged = 0;
     std::deque<size_t> _unchangedBefore;

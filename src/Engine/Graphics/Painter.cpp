@@ -154,8 +154,13 @@ public:
         const bool isCurrent =
             keeps && _canvasIsCurrent && _canvas.width == _screen.width && _canvas.height == _screen.height;
         _canvasIsCurrent = keeps;
+        // Named for `playtest --explain`: what changed covers all of it, or would cost more than painting it whole.
+        const bool changedAll = changed.size() == 1 && changed[0] == _screen;
         if (!isCurrent) changed.assign(wholeScreen.begin(), wholeScreen.end());
-        const Timings::Part draws(isCurrent ? "changed areas" : "whole screen");
+        const Timings::Part draws(isCurrent    ? "changed areas"
+                                  : changedAll ? "whole screen"
+                                  : keeps      ? "whole screen to keep"
+                                               : "whole screen, most changed");
         glViewport(0, 0, _screen.width, _screen.height);
         glDisable(GL_DITHER);
         glEnable(GL_SCISSOR_TEST);

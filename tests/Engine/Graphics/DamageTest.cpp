@@ -66,6 +66,17 @@ TEST_F(DamageTest, WhatMovesComesOrGoesChangesOnlyWhereItWasAndIs) {
     EXPECT_THAT(Paint({{{10, 10}}, {{150, 80}, 10, 2}}), ElementsAre(PixelRect{9, 9, 12, 12}));
 }
 
+TEST_F(DamageTest, OfADrawCallOnlyThePiecesThatChangeDo) {
+    // On one page the three share a draw call.
+    Paint({{{10, 10}}, {{100, 50}}, {{170, 80}}});
+    EXPECT_THAT(Paint({{{10, 10}}, {{104, 52}}, {{170, 80}}}), ElementsAre(PixelRect{99, 49, 16, 14}));
+    EXPECT_THAT(Paint({{{10, 10}}, {{104, 52}}, {{60, 20}}, {{170, 80}}}), ElementsAre(PixelRect{59, 19, 12, 12}));
+    EXPECT_THAT(Paint({{{10, 10}}, {{60, 20}}, {{170, 80}}}), ElementsAre(PixelRect{103, 51, 12, 12}));
+    // What the page shows changes all of them.
+    _versions[0] = 7;
+    EXPECT_THAT(Paint({{{10, 10}}, {{60, 20}}, {{170, 80}}}), ElementsAre(PixelRect{9, 9, 172, 82}));
+}
+
 TEST_F(DamageTest, ScatteredChangesMakeAFewAreasThatOverlapNone) {
     std::vector<Square> before;
     std::vector<Square> after;

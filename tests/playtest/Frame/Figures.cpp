@@ -37,9 +37,10 @@ struct Easel {
     std::optional<Offscreen> offscreen;
     int every = 0;
     std::optional<double> explainOverMs;
+    std::string step;
 };
 
-void Explain(const std::string& scene, double ms, double processorMs) {
+void Explain(const std::string& scene, const std::string& step, double ms, double processorMs) {
     std::string parts;
     for (const Timings::Total& part : Timings::TakeFrame()) {
         if (part.wallMs < 0.05) continue;
@@ -47,8 +48,8 @@ void Explain(const std::string& scene, double ms, double processorMs) {
         if (part.processorMs < part.wallMs * 0.9) parts += fmt::format(" ({:.1f})", part.processorMs);
         if (part.count > 1) parts += fmt::format(" x{}", part.count);
     }
-    fmt::print(stderr, "frame {} in {}: {:.1f} ms ({:.1f} of the processor){}\n", Time::Frame(), scene, ms, processorMs,
-               parts);
+    fmt::print(stderr, "frame {} in {} ({}): {:.1f} ms ({:.1f} of the processor){}\n", Time::Frame(), scene, step, ms,
+               processorMs, parts);
 }
 
 }  // namespace
@@ -63,6 +64,8 @@ void Figures::ExplainFramesOver(double ms) {
     World::Get<Easel>().explainOverMs = ms;
     Timings::TurnOn();
 }
+
+void Figures::SetStep(const std::string& step) { World::Get<Easel>().step = step; }
 
 void Figures::Step() {
     const std::string scene = Scenes::ActiveName();
@@ -85,7 +88,7 @@ void Figures::Step() {
     if (paints && !hasLoaded && !loadMsBefore) _frameMs.push_back(took);
     if (easel.explainOverMs) {
         if (paints && took > *easel.explainOverMs) {
-            Explain(scene, took, Milliseconds(CLOCK_THREAD_CPUTIME_ID) - used);
+            Explain(scene, easel.step, took, Milliseconds(CLOCK_THREAD_CPUTIME_ID) - used);
         } else {
             Timings::TakeFrame();
         }
