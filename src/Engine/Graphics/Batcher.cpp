@@ -6,6 +6,8 @@ namespace {
 // Up to two texture pixels to a screen pixel, plain filtering misses none of them.
 constexpr float kShrunkRatio = 2.2f;
 constexpr size_t kLookBack = 32;
+// A long strip of triangles is cut into pieces of this many indices for comparing frames.
+constexpr size_t kPieceIndices = 3 * 8;
 
 Rect ToRect(const PixelRect& r) { return {Vec2(r.x, r.y), Vec2(r.x + r.width, r.y + r.height)}; }
 
@@ -127,8 +129,12 @@ void Batcher::Add(const Texture* texture, std::span<const Vertex> vertices, std:
         pixels += Area(a.position, b.position, c.position);
         uvArea += Area(a.uv, b.uv, c.uv);
     }
-    for (const int index : indices) batch.indices.push_back(first + index);
-    batch.pieceEnds.push_back(static_cast<int>(batch.indices.size()));
+    // A line, a trail or a rig's mesh is many pieces, so that a part of it that moves repaints only around itself.
+    for (size_t i = 0; i < indices.size(); ++i) {
+        batch.indices.push_back(first + indices[i]);
+        if ((i + 1) % kPieceIndices == 0 || i + 1 == indices.size())
+            batch.pieceEnds.push_back(static_cast<int>(batch.indices.size()));
+    }
     batch.pixels += pixels * Area(seen) / Area(bounds);
     batch.shrunk |= texture && uvArea * texture->Width() * texture->Height() > pixels * kShrunkRatio * kShrunkRatio;
 

@@ -13,7 +13,7 @@ namespace Engine {
 class Damage {
 public:
     // At most this many areas; nearby ones are joined first.
-    static constexpr size_t kMaxAreas = 4;
+    static constexpr size_t kMaxAreas = 8;
     // The first commands that have stayed the same over so many frames are the room behind what moves.
     static constexpr size_t kSteadyFrames = 30;
 
@@ -36,6 +36,8 @@ public:
     // to the screen costs less than painting the screen whole.
     // Those from `first` on.
     double PixelsWithin(const Batcher& batches, std::span<const PixelRect> areas, size_t first = 0) const;
+    // Where each command of the frame last told may change pixels.
+    const std::vector<PixelRect>& Bounds() const { return _lastBounds; }
     // How many first commands of the frame last told are as they were the frame before.
     size_t Unchanged() const { return _unchanged; }
     // How many have stayed so for the last kSteadyFrames frames; only those that draw on the screen itself, on no

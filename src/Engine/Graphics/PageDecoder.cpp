@@ -258,6 +258,11 @@ size_t PageDecoder::HeldBytes() const {
     return Bytes(Lane::Wanted) + Bytes(Lane::Expected) + Bytes(Lane::Ahead);
 }
 
+size_t PageDecoder::CopiesBytes() const {
+    const std::scoped_lock lock(_lock);
+    return _copiesBytes;
+}
+
 void PageDecoder::Step(Phase phase) {
     if (phase != Phase::Input) return;
     std::erase_if(_uploaded, [](const auto& entry) { return !entry.second; });

@@ -213,9 +213,11 @@ private:
         _into = into;
         glBindFramebuffer(GL_FRAMEBUFFER, _into);
         _target = Batcher::kNone;
+        const std::vector<PixelRect>& bounds = _damage.Bounds();
         for (size_t i = first; i < end; ++i) {
             const Command& command = batches.Commands()[i];
-            const PixelRect within = command.area.Within(area);
+            // What lies wholly outside the area is not sent at all, which software GL would set up to no avail.
+            const PixelRect within = (i < bounds.size() ? bounds[i] : command.area).Within(area);
             if (within.IsEmpty()) continue;
             Aim(command.target);
             Scissor(within);

@@ -7,6 +7,7 @@
 #include "Engine/Core/Timings.h"
 
 #include "Engine/Graphics/Offscreen.h"
+#include "Engine/Graphics/PageDecoder.h"
 #include "Engine/Scene/Scenes.h"
 #include "Frame/Player.h"
 #include "Scripts/Common/IngamePopUp.h"
@@ -38,7 +39,20 @@ struct Easel {
     int every = 0;
     std::optional<double> explainOverMs;
     std::string step;
+    int peakMb = 0;
 };
+
+// Each time the peak of memory rises by a MiB, where it was and what the pages held then.
+void ExplainMemory(Easel& easel, const std::string& scene) {
+    const int peakMb = Figures::PeakRssMb();
+    const int before = std::exchange(easel.peakMb, std::max(peakMb, easel.peakMb));
+    // From the first frame on.
+    if (before == 0 || peakMb <= before) return;
+    const PageDecoder& decoder = World::Get<PageDecoder>();
+    fmt::print(stderr, "peak memory {} MiB at frame {} in {} ({}): pages uploaded {:.1f} MiB, decoded {:.1f} MiB\n",
+               peakMb, Time::Frame(), scene, easel.step, double(decoder.CopiesBytes()) / (1 << 20),
+               double(decoder.HeldBytes()) / (1 << 20));
+}
 
 void Explain(const std::string& scene, const std::string& step, double ms, double processorMs) {
     std::string parts;
@@ -87,6 +101,7 @@ void Figures::Step() {
     if (loadMsBefore && !paints) _loadMsBeforePicture = loadMsBefore;
     if (paints && !hasLoaded && !loadMsBefore) _frameMs.push_back(took);
     if (easel.explainOverMs) {
+        ExplainMemory(easel, scene);
         if (paints && took > *easel.explainOverMs) {
             Explain(scene, easel.step, took, Milliseconds(CLOCK_THREAD_CPUTIME_ID) - used);
         } else {
