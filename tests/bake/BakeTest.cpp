@@ -146,16 +146,17 @@ TEST_F(BakeTest, OnlyWhatChangedIsDrawnAgainAndWhatIsGoneIsRemoved) {
     EXPECT_EQ(RunBake().rendered, 6);
     EXPECT_TRUE(Stored(_output.Folder(), "Sound/tune.opus"));
     EXPECT_FALSE(Stored(_output.Folder(), "Sound/tune.abc") || Stored(_output.Folder(), "toy.svg"));
-    // All but the pages lie in the store.
     EXPECT_THAT(std::vector(std::filesystem::directory_iterator(_output.Folder()), {}),
-                testing::UnorderedElementsAre(_output.Folder() / ".baked", _output.Folder() / Store::kFileName,
-                                              _output.Folder() / "Pages"));
+                testing::UnorderedElementsAre(_output.Folder() / ".baked", _output.Folder() / Store::kFileName));
 
     writeSheet(300);
     remove(_source.Folder() / "Sound/tune.opus");
     EXPECT_EQ(RunBake().rendered, 1);
     EXPECT_FALSE(Stored(_output.Folder(), "Sound/tune.opus"));
-    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(_output.Folder() / "Pages"), {}), 3);
+    const Store stored(_output.Folder() / Store::kFileName);
+    EXPECT_EQ(
+        std::ranges::count_if(stored.Entries(), [](const auto& entry) { return entry.first.starts_with("Pages/"); }),
+        3);
 
     const TemporaryFolder otherCheckout;
     EXPECT_EQ(Bake::Run({_source.Folder(), otherCheckout.Path(), _cache.Path()}).rendered, 0);

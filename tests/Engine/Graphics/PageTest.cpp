@@ -137,7 +137,7 @@ TEST_F(PageDecoderTest, APageDecodedAheadIsThePageReadDirectlyPremultipliedAndHa
     ASSERT_TRUE(StepAWhileUntil([&] { return Decoder().IsDecoded(page); }));
 
     const DecodedPage decoded = Decoder().Take(page, true);
-    Image direct = ReadPage(folder.Path() / "big.0.png", "big.0.png", 300, 200);
+    Image direct = ReadPage("big.0.png", 300, 200);
     direct.Premultiply();
     EXPECT_EQ(decoded.pixels.pixels, direct.pixels);
     ASSERT_EQ(decoded.halves.size(), size_t(PageDecoder::kHalvings));
