@@ -1,5 +1,6 @@
 #include "Bake.h"
 
+#include "Engine/Content/Store.h"
 #include "Engine/Graphics/Atlas.h"
 #include "Engine/Graphics/SpriteRenderer.h"
 #include "Engine/Skeleton/SkeletonAnimation.h"
@@ -41,6 +42,10 @@ animations: {wave: {length: 1, arm.rotate: [0, -90]}})");
         Look();
     }
     void ShowSprite(const std::string& name) { Show("SpriteRenderer: {sprite: 'sheet#" + name + "'}"); }
+
+    static bool Stored(const std::filesystem::path& output, const std::string& name) {
+        return Store(output / Store::kFileName).HasFile(name);
+    }
 
     void ExpectBlueToyWithItsArmUp() {
         EXPECT_THAT(PixelAt({0.3f, 0.2f}), LooksLike(kBlue));
@@ -133,18 +138,22 @@ TEST_F(BakeTest, OnlyWhatChangedIsDrawnAgainAndWhatIsGoneIsRemoved) {
     _source.Write("Sound/tune.opus", "clip");
     _source.Write("Sound/tune.abc", "score");
     EXPECT_EQ(RunBake().rendered, 6);
-    EXPECT_TRUE(exists(_output.Folder() / "Sound/tune.opus"));
-    EXPECT_FALSE(exists(_output.Folder() / "Sound/tune.abc") || exists(_output.Folder() / "toy.svg"));
+    EXPECT_TRUE(Stored(_output.Folder(), "Sound/tune.opus"));
+    EXPECT_FALSE(Stored(_output.Folder(), "Sound/tune.abc") || Stored(_output.Folder(), "toy.svg"));
+    // All but the pages lie in the store.
+    EXPECT_THAT(std::vector(std::filesystem::directory_iterator(_output.Folder()), {}),
+                testing::UnorderedElementsAre(_output.Folder() / ".baked", _output.Folder() / Store::kFileName,
+                                              _output.Folder() / "Pages"));
 
     writeSheet(300);
     remove(_source.Folder() / "Sound/tune.opus");
     EXPECT_EQ(RunBake().rendered, 1);
-    EXPECT_FALSE(exists(_output.Folder() / "Sound/tune.opus"));
+    EXPECT_FALSE(Stored(_output.Folder(), "Sound/tune.opus"));
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(_output.Folder() / "Pages"), {}), 3);
 
     const TemporaryFolder otherCheckout;
     EXPECT_EQ(Bake::Run({_source.Folder(), otherCheckout.Path(), _cache.Path()}).rendered, 0);
-    EXPECT_TRUE(exists(otherCheckout.Path() / "sheet.atlas.json"));
+    EXPECT_TRUE(Stored(otherCheckout.Path(), "sheet.atlas.json"));
 }
 
 TEST_F(BakeTest, AFolderOfOtherFilesIsNotCleared) {

@@ -6,6 +6,7 @@
 
 #include "Compression.h"
 #include "Engine/Content/Fields.h"
+#include "Engine/Content/Store.h"
 #include "Engine/Graphics/Atlas.h"
 #include "Engine/Skeleton/RigData.h"
 #include "Packer.h"
@@ -59,9 +60,11 @@ public:
         SeparateOwnPictures();
         MakePages();
         for (const auto& [path, sprites] : _plan.atlases) Attempt([&] { WriteManifest(path, sprites); });
+        Attempt([&] { WriteLoose(Engine::Store::kFileName, Engine::Store::Pack(_stored)); });
         for (const std::string& file : ListFiles(_folders.output)) {
             if (!_made.contains(file)) fs::remove(_folders.output / file);
         }
+        RemoveEmptyFolders(_folders.output);
         return {_errors, _cache.RenderCount()};
     }
 
@@ -106,9 +109,23 @@ private:
         return paths;
     }
 
-    void Write(const std::string& file, const std::string& bytes) {
+    // Pages lie loose, for the game reads them by path on its workers; all else goes into the store.
+    void Write(const std::string& file, std::string bytes) {
+        const std::scoped_lock lock(_storedMutex);
+        _stored[file] = std::move(bytes);
+    }
+
+    void WriteLoose(const std::string& file, const std::string& bytes) {
         const fs::path target = _folders.output / *_made.insert(file).first;
         if (!fs::exists(target) || ReadFile(target) != bytes) WriteFile(target, bytes);
+    }
+
+    static void RemoveEmptyFolders(const fs::path& folder) {
+        for (const fs::directory_entry& entry : fs::directory_iterator(folder)) {
+            if (!entry.is_directory()) continue;
+            RemoveEmptyFolders(entry.path());
+            if (fs::is_empty(entry.path()) && entry.path().filename() != kPageFolder) fs::remove(entry.path());
+        }
     }
 
     void Mirror(const std::string& file) {
@@ -251,6 +268,8 @@ private:
     // By group and pixel hash.
     std::map<std::pair<std::string, size_t>, Placed> _placed;
     std::set<std::string> _made;
+    std::mutex _storedMutex;
+    std::map<std::string, std::string> _stored;
     std::mutex _errorMutex;
     std::set<std::string> _errors;
 };

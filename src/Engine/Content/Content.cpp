@@ -5,15 +5,51 @@
 #include <set>
 #include <sstream>
 
+#include "Engine/Content/Store.h"
+
 namespace Engine::Content {
 namespace {
 
 namespace fs = std::filesystem;
 constexpr std::string_view kSceneEnding = ".scene.yaml";
 
-std::vector<fs::path>& Roots() {
-    static std::vector roots{fs::read_symlink("/proc/self/exe").parent_path().parent_path() / "share/vetaria"};
+// A folder of the game's data: loose files, and the store that holds most of them.
+struct Root {
+    fs::path folder;
+    // Opened again whenever the bake has written it anew.
+    std::shared_ptr<const Store> store;
+    fs::file_time_type storeTime;
+    std::uintmax_t storeSize = 0;
+};
+
+std::mutex rootsMutex;
+
+std::vector<Root>& Roots() {
+    static std::vector<Root> roots{{fs::read_symlink("/proc/self/exe").parent_path().parent_path() / "share/vetaria"}};
     return roots;
+}
+
+std::shared_ptr<const Store> StoreOf(Root& root) {
+    std::error_code failed;
+    const fs::path file = root.folder / Store::kFileName;
+    const std::uintmax_t size = fs::file_size(file, failed);
+    if (failed) return root.store = nullptr;
+    const fs::file_time_type time = fs::last_write_time(file, failed);
+    if (!root.store || size != root.storeSize || time != root.storeTime) {
+        root.store = std::make_shared<const Store>(file);
+        root.storeSize = size;
+        root.storeTime = time;
+    }
+    return root.store;
+}
+
+// Each root in turn, the first one searched first, with its store if it has one.
+template <class Visit>
+void ForEachRoot(const Visit& visit) {
+    const std::scoped_lock lock(rootsMutex);
+    for (Root& root : Roots()) {
+        if (visit(root.folder, StoreOf(root))) return;
+    }
 }
 
 std::mutex sceneIndexMutex;
@@ -22,27 +58,59 @@ std::optional<std::map<std::string, std::string>> sceneIndex;
 }  // namespace
 
 void AddRoot(const fs::path& folder) {
-    if (std::ranges::find(Roots(), folder) != Roots().end()) return;
-    Roots().insert(Roots().begin(), folder);
+    const std::scoped_lock lock(rootsMutex);
+    if (std::ranges::find(Roots(), folder, &Root::folder) != Roots().end()) return;
+    Roots().insert(Roots().begin(), Root{folder});
     sceneIndex.reset();
 }
 
 std::optional<fs::path> Locate(const std::string& fileName) {
-    std::error_code ignored;
-    for (const fs::path& root : Roots()) {
-        if (fs::exists(root / fileName, ignored)) return root / fileName;
-    }
-    return std::nullopt;
+    std::optional<fs::path> found;
+    ForEachRoot([&](const fs::path& folder, const std::shared_ptr<const Store>&) {
+        std::error_code ignored;
+        if (fs::is_regular_file(folder / fileName, ignored)) found = folder / fileName;
+        return found.has_value();
+    });
+    return found;
+}
+
+bool Exists(const std::string& name) {
+    bool found = false;
+    ForEachRoot([&](const fs::path& folder, const std::shared_ptr<const Store>& store) {
+        std::error_code ignored;
+        found = fs::exists(folder / name, ignored) || (store && (store->HasFile(name) || store->HasFolder(name)));
+        return found;
+    });
+    return found;
+}
+
+std::uintmax_t FolderSize(const std::string& folder) {
+    std::uintmax_t size = 0;
+    ForEachRoot([&](const fs::path& root, const std::shared_ptr<const Store>& store) {
+        std::error_code ignored;
+        for (const fs::directory_entry& entry : fs::recursive_directory_iterator(root / folder, ignored)) {
+            if (entry.is_regular_file(ignored)) size += entry.file_size(ignored);
+        }
+        if (store) size += store->FolderSize(folder);
+        return size > 0;
+    });
+    return size;
 }
 
 std::vector<std::string> List(std::string_view ending) {
     std::set<std::string> names;
-    std::error_code ignored;
-    for (const fs::path& root : Roots()) {
-        for (const fs::directory_entry& entry : fs::recursive_directory_iterator(root, ignored)) {
-            if (entry.path().native().ends_with(ending)) names.insert(entry.path().lexically_relative(root));
+    ForEachRoot([&](const fs::path& folder, const std::shared_ptr<const Store>& store) {
+        std::error_code ignored;
+        for (const fs::directory_entry& entry : fs::recursive_directory_iterator(folder, ignored)) {
+            if (entry.path().native().ends_with(ending)) names.insert(entry.path().lexically_relative(folder));
         }
-    }
+        if (store) {
+            for (const auto& [name, entry] : store->Entries()) {
+                if (name.ends_with(ending)) names.insert(name);
+            }
+        }
+        return false;
+    });
     return {names.begin(), names.end()};
 }
 
@@ -60,7 +128,20 @@ const std::map<std::string, std::string>& Scenes() {
 }
 
 std::string ReadBytes(const std::string& fileName) {
-    std::ifstream file(Locate(fileName).value_or(""), std::ios::binary);
+    // Held outside the lock, in case the bake replaces the store meanwhile.
+    std::shared_ptr<const Store> inStore;
+    std::optional<fs::path> loose;
+    ForEachRoot([&](const fs::path& folder, const std::shared_ptr<const Store>& store) {
+        std::error_code ignored;
+        if (fs::is_regular_file(folder / fileName, ignored)) {
+            loose = folder / fileName;
+        } else if (store && store->HasFile(fileName)) {
+            inStore = store;
+        }
+        return loose || inStore;
+    });
+    if (inStore) return *inStore->Read(fileName);
+    std::ifstream file(loose.value_or(""), std::ios::binary);
     if (!file) throw std::runtime_error("there is no " + fileName);
     std::ostringstream bytes;
     bytes << file.rdbuf();

@@ -13,9 +13,14 @@ namespace Engine {
 // The game's read-only data: share/vetaria beside the program's bin folder. File names here carry their ending.
 namespace Content {
 
-// Searched before the game's own folder.
+// Searched before the game's own folder. A folder's loose files are found before those in its store.
 void AddRoot(const std::filesystem::path& folder);
+// A file, or a folder that holds any.
+bool Exists(const std::string& name);
+// A file that lies loose, for readers that want a path: the pages, which no store holds.
 std::optional<std::filesystem::path> Locate(const std::string& fileName);
+// The bytes of the files under a folder, in the first root that has any.
+std::uintmax_t FolderSize(const std::string& folder);
 // The names of all files with that ending, sorted.
 std::vector<std::string> List(std::string_view ending);
 // Scene name to file name.

@@ -23,7 +23,7 @@ Prefab::Prefab(const DataNode& source) : _source(std::make_shared<Source>()) {
 
 Prefab Prefab::Load(const std::string& path) {
     const std::string fileName = path + std::string(Templates::kEnding);
-    if (!Content::Locate(fileName)) return {};
+    if (!Content::Exists(fileName)) return {};
     return Prefab(DataNode{DataNode::Kind::Text, {}, path, {}, std::make_shared<const std::string>(fileName), 1});
 }
 

@@ -17,7 +17,7 @@ const DataNode& ReadTemplate(const DataNode& use) {
     const std::scoped_lock lock(filesMutex);
     if (!files.contains(use.AsText())) {
         const std::string fileName = use.text + std::string(kEnding);
-        if (!Content::Locate(fileName)) use.Fail("there is no " + fileName);
+        if (!Content::Exists(fileName)) use.Fail("there is no " + fileName);
         files.emplace(use.text, Content::ReadYaml(fileName));
     }
     return files.at(use.text);

@@ -21,7 +21,7 @@ Asset<Texture> SharedPage(const std::string& fileName, int width, int height) {
 
 Asset<Atlas> Atlas::Load(const std::string& path) {
     const std::string fileName = path + std::string(kEnding);
-    if (!Content::Locate(fileName)) throw std::runtime_error("there is no atlas \"" + path + "\"");
+    if (!Content::Exists(fileName)) throw std::runtime_error("there is no atlas \"" + path + "\"");
     const auto manifest = nlohmann::json::parse(Content::ReadBytes(fileName));
 
     std::vector<Asset<Texture>> pages;

@@ -61,7 +61,7 @@ struct PendingScene : Tracked {
         std::set<const Texture*> pages;
         for (const std::string& path : arrived->sprites) {
             const std::string atlasPath = path.substr(0, path.find('#'));
-            if (!Content::Locate(atlasPath + std::string(Atlas::kEnding))) continue;
+            if (!Content::Exists(atlasPath + std::string(Atlas::kEnding))) continue;
             try {
                 const Asset<Atlas> atlas = LoadAsset<Atlas>(atlasPath);
                 if (std::ranges::find(atlases, atlas) == atlases.end()) atlases.push_back(atlas);

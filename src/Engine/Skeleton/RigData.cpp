@@ -8,7 +8,7 @@
 namespace Engine {
 
 Asset<RigData> RigData::Load(const std::string& path) {
-    if (!Content::Locate(path + std::string(Rig::kEnding)))
+    if (!Content::Exists(path + std::string(Rig::kEnding)))
         throw std::runtime_error("there is no rig \"" + path + "\"");
     const auto data = std::make_shared<RigData>();
     data->_path = path;

@@ -24,6 +24,9 @@ void RoomSticker::InitSticker(const Asset<Atlas>& atlas, const SRoomObj& sticker
     const std::string name = isFurHotel ? fmt::format("hotel_c_object_{0}", type)
                                         : fmt::format("food_b_object_{0}_{1}", type, stickerType.animalName);
     UISetter::SetSprite(_roomObjSr, atlas, ToLower(name));
+    // The pictures stand on their feet, and the sticker holds its picture by the middle, as the bar and the places
+    // expect: a placed piece then stands on its spot.
+    _roomObjSr->SetLocalPosition({0, -_roomObjSr->LocalBounds().Center().y});
     SetLocalScale(stickerType.initScaleSize);
     defaultScale = LocalScale();
     _myRoomType = stickerType.roomType;

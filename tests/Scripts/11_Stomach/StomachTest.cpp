@@ -48,6 +48,46 @@ TEST_F(StomachTest, TheNozzleTurnsWithTheFingerBetweenItsLimits) {
     }
 }
 
+TEST_F(StomachTest, SevenSuctionsWithTheFingerOnTheHoseThenTheWater) {
+    GoTo(StomachMasterScene::kCure);
+    auto& hose = Named<StomachSuctionHose>("suctionHose");
+    const auto ready = [&] { return hose.grabInput->IsEnabled() && !hose.IsSucking(); };
+    ASSERT_TRUE(StepUntil(ready, 3));
+    std::vector<Ref<SuctionStuff>> things;
+    for (const Ref<SuctionStuff>& thing : Named("cure").GetComponentsInChildren<SuctionStuff>())
+        things.push_back(thing);
+    ASSERT_GE(things.size(), size_t{StomachSuctionHose::kSuctions});
+
+    // A thing that comes to the nozzle while nobody holds the hose stays where it is.
+    const Vec2 lying = things.back()->Position();
+    things.back()->SetPosition(hose.reactCollider2D->Position());
+    StepSeconds(0.5);
+    EXPECT_FALSE(hose.IsSucking());
+    things.back()->SetPosition(lying);
+    Step(2);
+
+    for (int n = 0; n < StomachSuctionHose::kSuctions; ++n) {
+        const Ref<SuctionStuff>& thing = things.at(n);
+        // Take the hose where the child would, and bring the nozzle's tip onto the thing.
+        // The nozzle turns as it goes, so the finger follows the tip, a little at a time.
+        Vec2 finger = hose.bodyCollider2D->Bounds().Center();
+        Press(finger);
+        for (int i = 0; i < 120 && !hose.IsSucking(); ++i) {
+            const Vec2 towards = thing->Position() - hose.reactCollider2D->Position();
+            finger += length(towards) > 0.1f ? normalize(towards) * 0.1f : towards;
+            DragTo(finger, 1);
+        }
+        ASSERT_TRUE(StepUntil([&] { return hose.IsSucking(); }, 1)) << "suction " << n + 1;
+        Release();
+        EXPECT_EQ(hose.RemainingSuctions(), StomachSuctionHose::kSuctions - n) << "one at a time";
+        if (n + 1 < StomachSuctionHose::kSuctions) {
+            ASSERT_TRUE(StepUntil(ready, 4)) << "the hose is ready for the next, after suction " << n + 1;
+        }
+    }
+    auto& water = Named<StomachWaterHose>("waterHose");
+    EXPECT_TRUE(StepUntil([&] { return water.Object().IsActive() && water.grabInput->IsEnabled(); }, 5));
+}
+
 TEST_F(StomachTest, TheWormsAreAtMostThreeSmallOnes) {
     for (int visit = 0; visit < 6; ++visit) {
         if (visit) {

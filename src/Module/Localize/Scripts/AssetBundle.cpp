@@ -6,13 +6,13 @@
 namespace Brelo::Module::Localize {
 
 Asset<AssetBundle> AssetBundle::Open(const std::string& name) {
-    return DataFolder::IsPlainName(name) && Content::Locate("Packs/" + name) ? std::make_shared<AssetBundle>(name)
+    return DataFolder::IsPlainName(name) && Content::Exists("Packs/" + name) ? std::make_shared<AssetBundle>(name)
                                                                              : nullptr;
 }
 
 std::optional<std::string> AssetBundle::LoadText(const std::string& name) const {
     const std::string file = PathOf(name) + ".xml";
-    return Content::Locate(file) ? std::optional(Content::ReadBytes(file)) : std::nullopt;
+    return Content::Exists(file) ? std::optional(Content::ReadBytes(file)) : std::nullopt;
 }
 
 Asset<AudioClip> AssetBundle::LoadClip(const std::string& name) const {

@@ -29,12 +29,7 @@ void InstalledPacks::Remove(const std::string& pack, Callback<DeliveryError> ans
 }
 
 void InstalledPacks::AskDownloadSize(const std::string& pack, Callback<DeliveryError, std::int64_t> answer) {
-    std::int64_t bytes = 0;
-    if (AssetBundle::Open(pack)) {
-        for (const auto& entry : std::filesystem::recursive_directory_iterator(*Content::Locate("Packs/" + pack))) {
-            if (entry.is_regular_file()) bytes += entry.file_size();
-        }
-    }
+    const std::int64_t bytes = AssetBundle::Open(pack) ? std::int64_t(Content::FolderSize("Packs/" + pack)) : 0;
     answer(Availability(pack), bytes);
 }
 

@@ -140,7 +140,7 @@ Reply<Response> ServerManager::Fallback(const std::string& path) {
 
     const bool korean = Locale::Language() == SystemLanguage::Korean;
     const std::string resource = fmt::format("Server/{}_{}.json", name, korean ? "korean" : "english");
-    if (!Content::Locate(resource)) return nullptr;
+    if (!Content::Exists(resource)) return nullptr;
     const std::string builtIn = Content::ReadBytes(resource);
     if (hasService) DataFolder::Write(name + ".json", builtIn);
     return AsFallback<Response>(builtIn);

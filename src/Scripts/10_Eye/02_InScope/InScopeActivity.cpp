@@ -17,9 +17,6 @@ void InScopeActivity::OnCreate() {
     supportHand->Init(this);
     eyeSkelAnim->Initialize(GameData::Instance().SkinName());
     eyeSkelAnim->sortingOrder = kEyeOrder;
-    // The close-up's camera lays the coat down as its ground, which costs nothing; the fur would paint the screen once
-    // more.
-    eyeSkelAnim->SetAttachment("fur", "");
     skelUtility = eyeSkelAnim->Followers();
     track = eyeSkelAnim->Loop("idle_01");
     PinToBones(dusts, "dust_{0}");

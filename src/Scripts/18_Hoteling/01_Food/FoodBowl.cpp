@@ -31,6 +31,13 @@ Tween FoodBowl::InScene() {
     return Tweens::MoveY(this, kDinnerY, 0.5f).SetEase(Ease::OutBack);
 }
 
+void FoodBowl::SetDropHint(bool shown) {
+    constexpr float kSmall = 1.05f, kLarge = 1.1f;
+    _dropHint.Rewind();
+    _dropHint.Kill();
+    if (shown) _dropHint = UISetter::TweenTouchGuideWithCustomScale(this, kSmall, kLarge, "", kEndless, true);
+}
+
 Routine FoodBowl::CPlayUpSeq() {
     co_await _foodBowlSkelAnim->Play(_up);
     const TrackEntry down = _foodBowlSkelAnim->Play(_down);

@@ -16,6 +16,8 @@ public:
     Tween InScene();
     void PlayUp() { StartRoutine(CPlayUpSeq()); }
     Routine CPlayUpSeq();
+    // While the bag is held, the bowl beats gently to show where the food goes.
+    void SetDropHint(bool shown);
 
     // The skin of the bowl and of the bag: food_dog, food_cat, food_parrot, food_rabbit, food_lizard.
     static std::string FoodSkinName(EAnimalKind kind);
@@ -28,6 +30,7 @@ private:
 
     Ref<SkeletonAnimation> _foodBowlSkelAnim;
     Vec2 _foodBowlInitPos;
+    Tween _dropHint;
 };
 
 }  // namespace Pomuru_Vetaria::Scripts::_18_Hoteling::_01_Food

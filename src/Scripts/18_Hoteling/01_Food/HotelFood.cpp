@@ -1,5 +1,7 @@
 #include "Scripts/18_Hoteling/01_Food/HotelFood.h"
 
+#include "Scripts/18_Hoteling/01_Food/HotelFoodActivity.h"
+
 namespace Pomuru_Vetaria::Scripts::_18_Hoteling::_01_Food {
 
 REGISTER_COMPONENT(HotelFood);
@@ -24,10 +26,12 @@ void HotelFood::OnPress() {
     GrabObjectBase::OnPress();
     LeaveHand();
     PauseGuide();
+    CurrentActivity<HotelFoodActivity>()->foodBowl->SetDropHint(true);
 }
 
 void HotelFood::OnRelease() {
     GrabObjectBase::OnRelease();
+    CurrentActivity<HotelFoodActivity>()->foodBowl->SetDropHint(false);
     if (const Ref<FoodBowl> bowl = DropTargetAt<FoodBowl>(Position())) {
         SetActiveTouch(false);
         PlaySound("hotel_2_feed_stick");

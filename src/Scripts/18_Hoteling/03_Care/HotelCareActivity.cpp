@@ -16,6 +16,8 @@ Routine HotelCareActivity::Start() {
 }
 
 Routine HotelCareActivity::CReadyToSleep() {
+    // It walks to the middle of the room, where it will sleep.
+    careAnimal->GetComponent<SkeletonAnimation>()->Loop("walk");
     co_await Tweens::MoveX(careAnimal, 0, 1);
     careAnimal->ReadyToSleep();
 }

@@ -86,6 +86,8 @@ void HotelSnack::OnContactStay(Collider& other) {
         _bEndSnack = true;
         KillTouchGuide();
         EndPress();
+        // Eaten up: nothing is left to pick up, and a press would wake the guest's hunger again.
+        SetActiveTouch(false);
         _snackSr->SetActive(false);
     }
     StartRoutine(careAnimal->CEatSnack({this, &HotelSnack::AfterBite}));

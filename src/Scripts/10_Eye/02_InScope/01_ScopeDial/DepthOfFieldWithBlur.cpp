@@ -5,7 +5,7 @@ namespace Pomuru_Vetaria::Scripts::_10_Eye::_02_InScope::_01_ScopeDial {
 REGISTER_COMPONENT(DepthOfFieldWithBlur);
 
 void DepthOfFieldWithBlur::Describe(Fields<DepthOfFieldWithBlur>& fields) {
-    OPTIONAL_FIELDS(dofCamera, focusDistance, focusRange, blurSize, spreadPerUnit, groundCamera, coatColors);
+    OPTIONAL_FIELDS(dofCamera, focusDistance, focusRange, blurSize, spreadPerUnit, groundCamera, coatColors, face);
     fields.Optional("blurArea", &DepthOfFieldWithBlur::blurArea);
 }
 
@@ -19,6 +19,7 @@ void DepthOfFieldWithBlur::OnCreate() {
     const Ref<Camera> ground = groundCamera ? groundCamera : dofCamera;
     if (const auto coat = coatColors.find(GameData::Instance().SkinName()); coat != coatColors.end())
         ground->backgroundColor = coat->second;
+    if (face) face->Initialize(GameData::Instance().SkinName());
     Apply();
 }
 

@@ -19,6 +19,8 @@ public:
     // The camera that lays the coat round the eye down first, and the coat's colour by skin, "{0}_{1}" of the patient.
     Ref<Camera> groundCamera;
     std::map<std::string, Color> coatColors;
+    // The face round the eye, drawn over the coat and never blurred; it is dressed in the patient's skin.
+    Ref<SkeletonAnimation> face;
     // In the world; empty for the whole view.
     Rect blurArea;
     float focusDistance = 1, focusRange = 1, blurSize = 1;

@@ -39,9 +39,26 @@ void HotelShowerBall::OnContactBegin(Collider& other) {
     bubbleTail->On();
     bathAnimal->ShowerBallReact();
     bubble->OnBubbleAnim();
+    _sinceFoam = 0;
     if (--_bubbleRemainCount > 0) return;
     bubbleTail->Off();
     ObjectOut(kRight, {this, [] { CurrentActivity<HotelBathActivity>()->InitPopBubble(); }});
+}
+
+void HotelShowerBall::OnUpdate() {
+    // The spots are not seen until they are foamed: a child who has lost the last ones is shown one of them.
+    if (!_counting || endObject) return;
+    _sinceFoam += Time::Delta();
+    if (_sinceFoam < kSpotHintPause) return;
+    _sinceFoam = 0;
+    std::vector<Ref<BubbleCollider>> left;
+    for (const Ref<BubbleCollider>& bubble : CurrentActivity<HotelBathActivity>()->Bubbles()) {
+        if (!bubble->IsFoamed()) left.push_back(bubble);
+    }
+    if (left.empty()) return;
+    const Ref<BubbleCollider> spot = Random::Pick(left);
+    PlaySound("hint_blink");
+    SpawnParticle(HotelBathActivity::kDry, spot->Position(), spot);
 }
 
 }  // namespace Pomuru_Vetaria::Scripts::_18_Hoteling::_02_Bath::_01_ShowerBall

@@ -14,8 +14,11 @@ public:
     void OnPress() override;
     void OnRelease() override;
     void OnContactBegin(Collider& other) override;
+    void OnUpdate() override;
 
     int RemainCount() const { return _bubbleRemainCount; }
+    // Once the ball has been taken, a spot still to foam sparkles after this long without a new one.
+    static constexpr float kSpotHintPause = 5;
 
     Ref<HotelBathAnimal> bathAnimal;
     Ref<LoopParticleOnOff> bubbleTail;
@@ -26,6 +29,7 @@ private:
     Ref<SkeletonAnimation> _showerBallSkelAnim;
     int _bubbleRemainCount = 0;
     bool _counting = false;
+    float _sinceFoam = 0;
 };
 
 }  // namespace Pomuru_Vetaria::Scripts::_18_Hoteling::_02_Bath::_01_ShowerBall

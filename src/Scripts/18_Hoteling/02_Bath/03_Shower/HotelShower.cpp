@@ -70,8 +70,12 @@ void HotelShower::OnRelease() {
 }
 
 Tween HotelShower::ReturnToLine() {
+    // Never up under the back button in a corner: it hangs within reach of the guest.
+    constexpr float kFromEdge = 2.5f;
+    const float reach = std::max(0.0f, RealSize().x - kFromEdge);
     SetActiveTouch(false);
     PlaySound("hotel_4_shower_put");
+    if (std::abs(Position().x) > reach) Tweens::MoveX(this, std::clamp(Position().x, -reach, reach), 1);
     return Tweens::MoveY(this, _returnYPos, 1).SetEase(Ease::OutBack).OnComplete(this, [this] {
         PlayGuide();
         SetActiveTouch(true);

@@ -45,10 +45,10 @@ void HotelDryer::OnRelease() {
     GrabObjectBase::OnRelease();
     StopSound("hotel_5_dryer");
     steamParticle->Off();
-    if (_bEnd) return;
+    // Flying out ends the press too, so the dry guest stops leaning into the wind.
     _currSide = EHotelDryerSide::None;
     if (_bathAnimal) _bathAnimal->SetDryAnim(_currSide);
-    PlayGuide();
+    if (!endObject) PlayGuide();
 }
 
 void HotelDryer::OnContactBegin(Collider& other) {
@@ -58,7 +58,9 @@ void HotelDryer::OnContactBegin(Collider& other) {
 void HotelDryer::OnContactEnd(Collider& other) {
     if (!BathAnimalOf(other)) return;
     _inArea = false;
-    SetDryerSide(EHotelDryerSide::None);
+    // Letting go ends the contact too, but that is no leaving of the guest: pressed again on the same side, the dryer
+    // must not turn the guest once more.
+    if (grabInput->IsClicked) SetDryerSide(EHotelDryerSide::None);
 }
 
 void HotelDryer::SetDryerSide(EHotelDryerSide side) {
