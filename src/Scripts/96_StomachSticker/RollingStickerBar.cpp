@@ -102,6 +102,8 @@ void RollingStickerBar::PlayTouchGuide() {
 
 void RollingStickerBar::StopTouchGuide() {
     _touchGuide.Stop();
+    // A pulse already under way would go on in the child's hand, or after the end.
+    _guidePulse.Kill();
     if (_foodList.size() > kGuidedFood && _foodList[kGuidedFood]) _foodList[kGuidedFood]->Object().SetLocalScale(1);
 }
 
@@ -109,7 +111,7 @@ Routine RollingStickerBar::CTouchGuide() {
     for (;;) {
         co_await Seconds(_touchGuideTerm);
         if (_foodList.size() > kGuidedFood && _foodList[kGuidedFood]) {
-            UISetter::TweenTouchGuideWithScale(_foodList[kGuidedFood], 1, "stomach_5_food_guide");
+            _guidePulse = UISetter::TweenTouchGuideWithScale(_foodList[kGuidedFood], 1, "stomach_5_food_guide", true);
         }
     }
 }

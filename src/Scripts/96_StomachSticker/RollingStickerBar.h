@@ -11,6 +11,8 @@ class StomachFood;
 class RollingStickerBar : public Component {
 public:
     static constexpr float kLocalStartPosY = 3.27f, kIntervalY = 1.51f;
+    // The food of the list that the hint pulses.
+    static constexpr int kGuidedFood = 2;
 
     static void Describe(Fields<RollingStickerBar>& fields);
     void OnCreate() override;
@@ -38,8 +40,6 @@ public:
     Ref<GameObject> cantEatBoard;
 
 private:
-    static constexpr int kGuidedFood = 2;
-
     Ref<StomachFood> MakeFood(const std::string& name, float localY);
     Routine CTouchGuide();
 
@@ -49,6 +49,7 @@ private:
     float _intervalY = kIntervalY;
     bool _playRolling = false;
     RoutineHandle _touchGuide;
+    Tween _guidePulse;
     float _touchGuideTerm = 4;
     bool _bEnd = false;
     float _outPos = 0, _cantBoardOutPos = 0;

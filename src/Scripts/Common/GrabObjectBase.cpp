@@ -184,6 +184,13 @@ Ref<GameObject> GrabObjectBase::GetReleaseOverlapCircleObject(Vec2 point) {
     return ObjectRef(Physics::OverlapCircle(point, kRadius));
 }
 
+Ref<GameObject> GrabObjectBase::TaggedObjectAt(Vec2 point, std::string_view tag) {
+    for (const Ref<Collider>& collider : Physics::OverlapCircleAll(point, 0)) {
+        if (collider->Object().tag == tag) return ObjectRef(collider);
+    }
+    return nullptr;
+}
+
 Tween GrabObjectBase::ReturnToPosition(Action returnCallback, bool isSliding, float jumpPowValue, float duration) {
     SetActiveTouch(false);
     if (endObject) return {};

@@ -57,6 +57,8 @@ public:
     // What a released tool lies on, or nothing.
     static Ref<GameObject> GetReleaseOverlapPointObject(Vec2 point);
     static Ref<GameObject> GetReleaseOverlapCircleObject(Vec2 point);
+    // The first of what lies there that has this tag, however much else lies over it, or nothing.
+    static Ref<GameObject> TaggedObjectAt(Vec2 point, std::string_view tag);
     // The T of what lies there, or nothing.
     template <class T>
     static Ref<T> DropTargetAt(Vec2 point) {

@@ -1,4 +1,5 @@
 #include "Scripts/12_Birth/02_LayEgg/LayEggActivity.h"
+#include "Scripts/12_Birth/02_LayEgg/LayEggMask.h"
 #include "Scripts/12_Birth/BirthMasterScene.h"
 #include "Support/GameTest.h"
 
@@ -119,6 +120,20 @@ TEST_F(BirthTest, BackJustAfterTheHintLeavesNothingBehind) {
     StepSeconds(0.5);
     OpenScene("05.ContentsSelect");
     StepSeconds(4);
+}
+
+// The beak mask's straps are not mirrored: each has its own place, fastened and loose.
+TEST_F(BirthTest, TheBeakMaskFastensEachStrapInItsOwnPlace) {
+    Admit(EColor::Green);
+    LayEggMask& mask = *activity->layEggMask;
+    Drag(mask.Position(), Named("beak").Position(), 20);
+    StepSeconds(1);
+    EXPECT_EQ(mask.maskString[1]->sprite->name, "surgery_mask_line_on_parrot");
+    EXPECT_THAT(mask.maskString[0]->LocalPosition(), IsNear(0.94, 0.06));
+    EXPECT_THAT(mask.maskString[1]->LocalPosition(), IsNear(-1.23, 0.07));
+    mask.OutScene();
+    EXPECT_EQ(mask.maskString[0]->sprite->name, "surgery_mask_line_off");
+    EXPECT_THAT(mask.maskString[1]->LocalPosition(), IsNear(-1.05, 0.129));
 }
 
 }  // namespace

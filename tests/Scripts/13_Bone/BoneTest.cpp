@@ -1,3 +1,4 @@
+#include "Scripts/13_Bone/02_Surgery/02_SurgeryBone/01_OxygenMask/OxygenMask.h"
 #include "Scripts/13_Bone/02_Surgery/02_SurgeryBone/02_MatchBone/MatchBone.h"
 #include "Scripts/13_Bone/02_Surgery/02_SurgeryBone/02_MatchBone/RotateBone.h"
 #include "Scripts/13_Bone/02_Surgery/02_SurgeryBone/03_Bandage/RollBand.h"
@@ -91,6 +92,24 @@ TEST_F(BoneTest, ShortPushesAddUpToAPassOfTheBandage) {
     EXPECT_THAT(roll.Position(), IsNear(start.x + 2.4, start.y));
     Drag(roll.Position(), roll.Position() + Vec2(1.2f, 0));
     EXPECT_THAT(roll.Position(), IsNear(start.x, start.y + 0.85));
+}
+
+// The X-ray's boundary, a strap or a guide may lie over the face, and even in front of it: the drop is still the
+// face's.
+TEST_F(BoneTest, TheMaskTakesToTheFaceThroughWhatLiesOverIt) {
+    OpenSurgery();
+    GameObject& face = Named("muzzle");
+    GameObject& cover = Named("xrayBoundary");
+    cover.SetZ(face.Z() - 1);
+    cover.SetPosition(face.Position());
+    cover.GetComponent<BoxCollider>()->size = {3, 3};
+    Drag(Named("mask").Position(), face.Position(), 20);
+    StepSeconds(1);
+    const auto& mask = Named<_01_OxygenMask::OxygenMask>("mask");
+    EXPECT_EQ(mask.Object().Parent(), &face);
+    EXPECT_THAT(mask.Position(), IsNear(face.Position().x, face.Position().y));
+    EXPECT_EQ(mask.maskString[0]->sprite->name, "surgery_mask_line_on_poodle");
+    EXPECT_THAT(mask.maskString[1]->LocalPosition(), IsNear(-1.028, 0.282));
 }
 
 }  // namespace

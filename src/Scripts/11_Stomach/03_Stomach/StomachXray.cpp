@@ -40,7 +40,7 @@ void StomachXray::OnContactBegin(Collider& other) {
     movableBoundary->SetActive(false);
 
     const Vec2 trouble = other.Position();
-    Tweens::Move(xrayHandle, trouble, 5).BySpeed().OnComplete(this, [trouble] {
+    Tweens::Move(xrayHandle, trouble, 5).BySpeed().SetEase(Ease::OutQuad).OnComplete(this, [trouble] {
         SpawnParticle(kOnTarget, trouble);
         if (const Ref<StomachActivity> activity = CurrentActivity<StomachActivity>()) {
             activity->StartRoutine(activity->CStartStomachCure());

@@ -91,6 +91,8 @@ Routine StomachSuctionHose::CSuction(Ref<SuctionStuff> stuff, EParticleColor col
     co_await Seconds(1);
 
     suctionHead->Loop("idle");
+    // No release came to give back the size it had while held.
+    Tweens::Scale(this, defaultScale, 0.2f);
     if (--_remainSuctionCnt <= 0) {
         SuctionOut();
         co_return;

@@ -54,8 +54,8 @@ Routine PillController::CEntrance() {
     bubbleMr->sortingOrder = kBubbleOrder;
     _rigidbody2D->SetSimulated(true);
     _pillInput->SetEnabled(true);
+    // It pulses from the start, as every tool that waits for the child does, not only after its first release.
     _noneTouchGuideSeq = UISetter::TweenTouchGuideWithScale(this, kEndless, "stomach_1_stethoscope_guide");
-    _noneTouchGuideSeq.Pause();
 }
 
 void PillController::OnPressPill(UserInput&) {
