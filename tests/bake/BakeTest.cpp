@@ -1,5 +1,7 @@
 #include "Bake.h"
 
+#include <bit>
+
 #include "Engine/Content/Store.h"
 #include "Engine/Graphics/Atlas.h"
 #include "Engine/Graphics/SpriteRenderer.h"
@@ -117,16 +119,20 @@ TEST_F(BakeTest, SpritesAreTrimmedBoxedAndDressedAsTheirAttributesSay) {
 
 TEST_F(BakeTest, SpritesOverflowOntoMorePagesWithoutCoveringEachOther) {
     WriteSvg("sheet.atlas.svg", R"(
-<g id="{}" data-each="10_900_700 20_1300_900 30_700_1100 40_1000_1000 50_2500_40 60_30_30 70_1100_300">
+<g id="{}" data-each="10_900_700 20_1300_900 30_700_1100 40_1000_1000 50_2500_40 60_30_30 70_1100_300 80_2040_56">
   <rect width="{1}" height="{2}" fill="#{0}0000"/></g>)",
              "data-density='1'");
     ASSERT_THAT(RunBake().errors, IsEmpty());
     const Asset<Atlas> atlas = LoadAsset<Atlas>("sheet");
-    ASSERT_EQ(atlas->Names().size(), 7u);
+    ASSERT_EQ(atlas->Names().size(), 8u);
     for (const std::string& name : atlas->Names()) {
         const Pixel expected{static_cast<std::uint8_t>(std::stoi(name, nullptr, 16)), 0, 0, 255};
         const Image image = atlas->Get(name)->ReadPixels();
         EXPECT_EQ(std::ranges::count(image.pixels, expected), image.width * image.height) << name;
+        // Software GL draws from a page with a side of a power of two with code of its own, built when first met.
+        const Texture& page = *atlas->Get(name)->texture;
+        EXPECT_FALSE(std::has_single_bit(unsigned(page.Width())) || std::has_single_bit(unsigned(page.Height())))
+            << name << " is on a page of " << page.Width() << " x " << page.Height();
     }
 }
 
@@ -140,16 +146,17 @@ TEST_F(BakeTest, OnlyWhatChangedIsDrawnAgainAndWhatIsGoneIsRemoved) {
     EXPECT_EQ(RunBake().rendered, 6);
     EXPECT_TRUE(Stored(_output.Folder(), "Sound/tune.opus"));
     EXPECT_FALSE(Stored(_output.Folder(), "Sound/tune.abc") || Stored(_output.Folder(), "toy.svg"));
-    // All but the pages lie in the store.
     EXPECT_THAT(std::vector(std::filesystem::directory_iterator(_output.Folder()), {}),
-                testing::UnorderedElementsAre(_output.Folder() / ".baked", _output.Folder() / Store::kFileName,
-                                              _output.Folder() / "Pages"));
+                testing::UnorderedElementsAre(_output.Folder() / ".baked", _output.Folder() / Store::kFileName));
 
     writeSheet(300);
     remove(_source.Folder() / "Sound/tune.opus");
     EXPECT_EQ(RunBake().rendered, 1);
     EXPECT_FALSE(Stored(_output.Folder(), "Sound/tune.opus"));
-    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(_output.Folder() / "Pages"), {}), 3);
+    const Store stored(_output.Folder() / Store::kFileName);
+    EXPECT_EQ(
+        std::ranges::count_if(stored.Entries(), [](const auto& entry) { return entry.first.starts_with("Pages/"); }),
+        3);
 
     const TemporaryFolder otherCheckout;
     EXPECT_EQ(Bake::Run({_source.Folder(), otherCheckout.Path(), _cache.Path()}).rendered, 0);

@@ -13,6 +13,7 @@ import numpy as np
 import dsp
 
 CONTENT = Path(__file__).resolve().parents[2] / "content"
+PEAK_RINGING = 2  # dB over a kind's ceiling that the codec may add
 
 
 class SourceError(Exception):
@@ -60,8 +61,8 @@ class Kind:
     loops: bool = False
 
 
-MUSIC = Kind("music", dsp.loudness, -27, -11, 56, channels=2, loops=True)
-NARRATION = Kind("narration", dsp.loudness, -18, -6, 22)
+MUSIC = Kind("music", dsp.loudness, -27, -11, 40, channels=2, loops=True)
+NARRATION = Kind("narration", dsp.loudness, -18, -6, 16)
 VOICE = Kind("voice", dsp.loudest_moment, -20, -9, 32)
 EFFECT = Kind("effect", dsp.loudest_moment, -22, -9, 36)
 LOOP = Kind("loop", dsp.loudest_moment, -27, -12, 112, loops=True)
@@ -94,15 +95,20 @@ class Clip:
     def make(self):
         sound = self.render(self.source, np.random.default_rng(int(self.stamp, 16)))
         self.path.parent.mkdir(parents=True, exist_ok=True)
-        level = self.kind.level
-        for _ in range(2):  # the codec loses a little of noisy sounds, which the second pass makes up
+        level, ceiling = self.kind.level, self.kind.ceiling
+        # The codec loses a little of noisy sounds, and at a low bitrate rings over a sharp peak: a further pass makes
+        # up the level, and limits lower by what the peak overshot.
+        for _ in range(3):
             for _ in range(4):
-                sound = dsp.limit(sound * dsp.gain(level - self.kind.meter(sound)), self.kind.ceiling)
+                sound = dsp.limit(sound * dsp.gain(level - self.kind.meter(sound)), ceiling)
             self._encode(sound)
-            loss = self.kind.level - self.kind.meter(self.decode())
-            if abs(loss) < 0.5:
+            decoded = self.decode()
+            loss = self.kind.level - self.kind.meter(decoded)
+            overshoot = dsp.decibels(np.abs(decoded).max()) - self.kind.ceiling - PEAK_RINGING
+            if abs(loss) < 0.5 and overshoot <= 0:
                 break
             level += loss
+            ceiling -= max(0, overshoot)
 
     def decode(self):
         return floats(run(["opusdec", "--quiet", "--float", "--rate", dsp.RATE, self.path, "-"]), self.kind.channels)

@@ -19,7 +19,8 @@ using Json = nlohmann::json;
 
 // Says what the output was last baked from. It changes whenever the content does, which the build watches for.
 constexpr const char* kStamp = ".baked";
-// Marks a folder as one that the bake may clear.
+// Where the pages lie in the store. A folder of this name, as earlier bakes left it, or a store marks a folder as one
+// that the bake may clear.
 constexpr const char* kPageFolder = "Pages";
 // What pictures and clips are made from stays behind.
 constexpr std::string_view kSourceEndings[] = {".svg", ".abc", ".recipes.yaml", ".script.yaml", ".voices.yaml", ".md"};
@@ -60,9 +61,9 @@ public:
         SeparateOwnPictures();
         MakePages();
         for (const auto& [path, sprites] : _plan.atlases) Attempt([&] { WriteManifest(path, sprites); });
-        Attempt([&] { WriteLoose(Engine::Store::kFileName, Engine::Store::Pack(_stored)); });
+        Attempt([&] { WriteStore(Engine::Store::Pack(_stored)); });
         for (const std::string& file : ListFiles(_folders.output)) {
-            if (!_made.contains(file)) fs::remove(_folders.output / file);
+            if (file != Engine::Store::kFileName) fs::remove(_folders.output / file);
         }
         RemoveEmptyFolders(_folders.output);
         return {_errors, _cache.RenderCount()};
@@ -109,14 +110,14 @@ private:
         return paths;
     }
 
-    // Pages lie loose, for the game reads them by path on its workers; all else goes into the store.
+    // Everything the game reads goes into the one store.
     void Write(const std::string& file, std::string bytes) {
         const std::scoped_lock lock(_storedMutex);
         _stored[file] = std::move(bytes);
     }
 
-    void WriteLoose(const std::string& file, const std::string& bytes) {
-        const fs::path target = _folders.output / *_made.insert(file).first;
+    void WriteStore(const std::string& bytes) {
+        const fs::path target = _folders.output / Engine::Store::kFileName;
         if (!fs::exists(target) || ReadFile(target) != bytes) WriteFile(target, bytes);
     }
 
@@ -124,7 +125,7 @@ private:
         for (const fs::directory_entry& entry : fs::directory_iterator(folder)) {
             if (!entry.is_directory()) continue;
             RemoveEmptyFolders(entry.path());
-            if (fs::is_empty(entry.path()) && entry.path().filename() != kPageFolder) fs::remove(entry.path());
+            if (fs::is_empty(entry.path())) fs::remove(entry.path());
         }
     }
 
@@ -191,12 +192,16 @@ private:
         }
         for (const auto& [group, members] : groups) PackGroup(group, members);
 
+        // A page is named by what it holds, so one that the last bake stored is the same, whatever the cache has lost.
+        std::unique_ptr<Engine::Store> last;
+        if (fs::exists(_folders.output / Engine::Store::kFileName)) {
+            Attempt([&] { last = std::make_unique<Engine::Store>(_folders.output / Engine::Store::kFileName); });
+        }
         std::vector<std::function<void()>> jobs;
         for (const auto& entry : _pages) {
-            const fs::path file = _folders.output / *_made.insert(entry.second.File()).first;
-            if (fs::exists(file)) continue;
-            jobs.push_back([this, file, &page = entry.second] {
-                WriteFile(file, _cache.Page(page.name, [&] { return Compose(page); }));
+            jobs.push_back([this, &last, &page = entry.second] {
+                std::optional<std::string> png = last ? last->Read(page.File()) : std::nullopt;
+                Write(page.File(), png ? std::move(*png) : _cache.Page(page.name, [&] { return Compose(page); }));
             });
         }
         RunAll(jobs);
@@ -267,7 +272,6 @@ private:
     std::map<std::string, Page> _pages;
     // By group and pixel hash.
     std::map<std::pair<std::string, size_t>, Placed> _placed;
-    std::set<std::string> _made;
     std::mutex _storedMutex;
     std::map<std::string, std::string> _stored;
     std::mutex _errorMutex;
@@ -277,10 +281,12 @@ private:
 }  // namespace
 
 Outcome Run(const Folders& folders) {
-    if (fs::exists(folders.output) && !fs::is_empty(folders.output) && !fs::exists(folders.output / kPageFolder)) {
+    const bool baked =
+        fs::exists(folders.output / kPageFolder) || fs::exists(folders.output / Engine::Store::kFileName);
+    if (fs::exists(folders.output) && !fs::is_empty(folders.output) && !baked) {
         return {{folders.output.string() + " holds files that are not baked ones"}};
     }
-    fs::create_directories(folders.output / kPageFolder);
+    fs::create_directories(folders.output);
 
     std::set<std::string> files = ListFiles(folders.content);
     std::string state = Describe(fs::read_symlink("/proc/self/exe"));

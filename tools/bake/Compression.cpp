@@ -33,8 +33,9 @@ bool Decompress(std::string_view stream, void* out, size_t size) {
 
 std::string EncodePng(const Picture& picture) {
     constexpr char kNoFilter = 0;
-    // Above this the compressor takes many times as long for a few hundredths less.
-    constexpr int kLevel = 9;
+    // The slowest and smallest: some sixteen times as long as level 9 for a thirtieth less, paid once a page, since
+    // pages are kept in the shared cache; the game inflates it as fast.
+    constexpr int kLevel = 12;
     const std::string kEightBitRgba{8, 6, 0, 0, 0};
     const std::string_view bytes = picture.Bytes();
     const size_t stride = picture.width * sizeof(Engine::Pixel);

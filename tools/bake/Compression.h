@@ -12,6 +12,6 @@ bool Decompress(std::string_view stream, void* out, size_t size);
 // leaves nothing to undo but the inflating.
 std::string EncodePng(const Picture& picture);
 // Part of every page's name, so that a page of other bytes never passes for one that was made before.
-inline constexpr int kPngEncoding = 2;
+inline constexpr int kPngEncoding = 3;
 
 }  // namespace Bake

@@ -1,5 +1,6 @@
 #include "Packer.h"
 
+#include <bit>
 #include <numeric>
 
 namespace Bake {
@@ -14,6 +15,13 @@ constexpr int kGap = 4;
 constexpr int kCell = 4;
 
 ivec2 CellsFor(ivec2 size) { return (size + 2 * kGap + kCell - 1) / kCell; }
+
+// Software GL builds its drawing code afresh for a texture with a side that is a power of two, which takes several
+// frames' time the first time a page of that kind is drawn; so no page has one. The halved copies still divide evenly.
+int AwayFromPowersOfTwo(int side) {
+    while (std::has_single_bit(unsigned(side))) side += 2 * kCell;
+    return side;
+}
 
 // Drops each rectangle at the lowest place of the skyline; returns those for which the page has no room.
 std::vector<size_t> Fill(PageLayout& page, int columns, const std::vector<size_t>& order,
@@ -68,6 +76,7 @@ std::vector<PageLayout> Pack(const std::vector<ivec2>& sizes) {
         pages.push_back(std::move(best));
         order = std::move(bestLeft);
     }
+    for (PageLayout& page : pages) page.size = {AwayFromPowersOfTwo(page.size.x), AwayFromPowersOfTwo(page.size.y)};
     return pages;
 }
 

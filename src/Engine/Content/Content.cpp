@@ -64,16 +64,6 @@ void AddRoot(const fs::path& folder) {
     sceneIndex.reset();
 }
 
-std::optional<fs::path> Locate(const std::string& fileName) {
-    std::optional<fs::path> found;
-    ForEachRoot([&](const fs::path& folder, const std::shared_ptr<const Store>&) {
-        std::error_code ignored;
-        if (fs::is_regular_file(folder / fileName, ignored)) found = folder / fileName;
-        return found.has_value();
-    });
-    return found;
-}
-
 bool Exists(const std::string& name) {
     bool found = false;
     ForEachRoot([&](const fs::path& folder, const std::shared_ptr<const Store>& store) {

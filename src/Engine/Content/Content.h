@@ -17,8 +17,6 @@ namespace Content {
 void AddRoot(const std::filesystem::path& folder);
 // A file, or a folder that holds any.
 bool Exists(const std::string& name);
-// A file that lies loose, for readers that want a path: the pages, which no store holds.
-std::optional<std::filesystem::path> Locate(const std::string& fileName);
 // The bytes of the files under a folder, in the first root that has any.
 std::uintmax_t FolderSize(const std::string& folder);
 // The names of all files with that ending, sorted.

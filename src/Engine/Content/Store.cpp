@@ -8,6 +8,7 @@
 #include <cstring>
 #include <memory>
 #include <stdexcept>
+#include <vector>
 
 namespace Engine {
 namespace {
@@ -82,31 +83,50 @@ std::string AsFolder(const std::string& folder) { return folder.ends_with('/') ?
 }  // namespace
 
 std::string Store::Pack(const std::map<std::string, std::string>& files) {
-    std::map<std::string, std::string> stored;
+    // Deflated only where that saves at least an eighth, as judged by its beginning: clips and pages are compressed
+    // already, and trying the whole of them would take long for nothing.
+    constexpr size_t kProbe = 64 << 10;
+    std::vector<std::optional<std::string>> deflated;
     size_t indexEnd = kHeadSize;
+    size_t dataSize = 0;
     for (const auto& [name, bytes] : files) {
         if (name.empty() || name.size() > UINT16_MAX || bytes.size() > UINT32_MAX) {
             throw std::invalid_argument("a store cannot hold \"" + name + "\"");
         }
-        // Deflated only where that saves at least an eighth: clips are compressed already.
-        std::string deflated = Deflate(bytes);
-        stored[name] = deflated.size() < bytes.size() - bytes.size() / 8 ? std::move(deflated) : bytes;
+        const auto shrinks = [](std::string_view part, size_t smaller) {
+            return smaller < part.size() - part.size() / 8;
+        };
+        const std::string_view probe = std::string_view(bytes).substr(0, kProbe);
+        std::optional<std::string>& packed = deflated.emplace_back();
+        if (shrinks(probe, Deflate(probe).size())) {
+            packed = Deflate(bytes);
+            if (!shrinks(bytes, packed->size())) packed.reset();
+        }
         indexEnd += sizeof(std::uint16_t) + name.size() + sizeof(std::uint64_t) + 2 * sizeof(std::uint32_t);
+        dataSize += packed ? packed->size() : bytes.size();
     }
 
     std::string out(kMagic);
+    out.reserve(indexEnd + dataSize);
     Put(out, std::uint32_t(files.size()));
     Put(out, std::uint64_t(indexEnd));
     std::uint64_t at = indexEnd;
+    size_t i = 0;
     for (const auto& [name, bytes] : files) {
+        const size_t stored = deflated[i] ? deflated[i]->size() : bytes.size();
         Put(out, std::uint16_t(name.size()));
         out += name;
         Put(out, at);
-        Put(out, std::uint32_t(stored[name].size()));
+        Put(out, std::uint32_t(stored));
         Put(out, std::uint32_t(bytes.size()));
-        at += stored[name].size();
+        at += stored;
+        ++i;
     }
-    for (const auto& [name, bytes] : stored) out += bytes;
+    i = 0;
+    for (const auto& [name, bytes] : files) {
+        out += deflated[i] ? *deflated[i] : bytes;
+        ++i;
+    }
     return out;
 }
 

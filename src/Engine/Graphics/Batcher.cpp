@@ -6,6 +6,8 @@ namespace {
 // Up to two texture pixels to a screen pixel, plain filtering misses none of them.
 constexpr float kShrunkRatio = 2.2f;
 constexpr size_t kLookBack = 32;
+// A long strip of triangles is cut into pieces of this many indices for comparing frames.
+constexpr size_t kPieceIndices = 3 * 8;
 
 Rect ToRect(const PixelRect& r) { return {Vec2(r.x, r.y), Vec2(r.x + r.width, r.y + r.height)}; }
 
@@ -33,6 +35,7 @@ void Batcher::BeginFrame(int width, int height, Color bars) {
     _screen = {0, 0, width, height};
     _vertices.clear();
     _indices.clear();
+    _pieceEnds.clear();
     _commands = {{.kind = Command::Kind::Clear, .area = _screen, .clearColor = bars}};
     _figures = {};
     _awaited.clear();
@@ -126,7 +129,12 @@ void Batcher::Add(const Texture* texture, std::span<const Vertex> vertices, std:
         pixels += Area(a.position, b.position, c.position);
         uvArea += Area(a.uv, b.uv, c.uv);
     }
-    for (const int index : indices) batch.indices.push_back(first + index);
+    // A line, a trail or a rig's mesh is many pieces, so that a part of it that moves repaints only around itself.
+    for (size_t i = 0; i < indices.size(); ++i) {
+        batch.indices.push_back(first + indices[i]);
+        if ((i + 1) % kPieceIndices == 0 || i + 1 == indices.size())
+            batch.pieceEnds.push_back(static_cast<int>(batch.indices.size()));
+    }
     batch.pixels += pixels * Area(seen) / Area(bounds);
     batch.shrunk |= texture && uvArea * texture->Width() * texture->Height() > pixels * kShrunkRatio * kShrunkRatio;
 
@@ -183,8 +191,11 @@ void Batcher::Emit(const Batch& batch, int target, const PixelRect& area) {
                          .shrunk = batch.shrunk,
                          .pixels = batch.pixels,
                          .firstIndex = static_cast<int>(_indices.size()),
-                         .indexCount = static_cast<int>(batch.indices.size())});
+                         .indexCount = static_cast<int>(batch.indices.size()),
+                         .firstPiece = static_cast<int>(_pieceEnds.size()),
+                         .pieceCount = static_cast<int>(batch.pieceEnds.size())});
     _indices.insert(_indices.end(), batch.indices.begin(), batch.indices.end());
+    _pieceEnds.insert(_pieceEnds.end(), batch.pieceEnds.begin(), batch.pieceEnds.end());
     ++_figures.drawCalls;
     _figures.overdraw +=
         std::min(batch.pixels, target == kNone ? batch.pixels : Area(ToRect(seen))) / Area(ToRect(_screen));

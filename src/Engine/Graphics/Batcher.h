@@ -50,6 +50,9 @@ public:
         float blurPixels = 0;
         int firstIndex = 0;
         int indexCount = 0;
+        // Its shapes as they were added, one for each sprite or part of a rig: where each ends in its indices.
+        int firstPiece = 0;
+        int pieceCount = 0;
     };
 
     void BeginFrame(int width, int height, Color bars = kBlack);
@@ -79,6 +82,8 @@ public:
     const std::vector<ScreenVertex>& Vertices() const { return _vertices; }
     const std::vector<std::uint32_t>& Indices() const { return _indices; }
     const std::vector<Command>& Commands() const { return _commands; }
+    // For each command's pieces, the count of its indices up to the end of each.
+    const std::vector<int>& PieceEnds() const { return _pieceEnds; }
     FrameFigures Figures() const { return _figures; }
     // Pages that something shrunk to nothing will show as it grows: they are decoded and uploaded meanwhile, and kept,
     // without any frame waiting for them.
@@ -90,6 +95,7 @@ private:
         Style style;
         Rect bounds;
         std::vector<std::uint32_t> indices;
+        std::vector<int> pieceEnds;
         float pixels = 0;
         bool shrunk = false;
     };
@@ -126,6 +132,7 @@ private:
     std::vector<ScreenVertex> _vertices;
     std::vector<std::uint32_t> _indices;
     std::vector<Command> _commands;
+    std::vector<int> _pieceEnds;
     FrameFigures _figures;
     std::vector<const Texture*> _awaited;
 };

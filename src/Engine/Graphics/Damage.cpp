@@ -12,11 +12,14 @@ std::uint64_t Mix(std::uint64_t hash, std::uint32_t word) {
     return hash ^ (hash >> 29);
 }
 
-std::uint64_t HashOfShapes(const Batcher& batches, const Command& command) {
+constexpr std::uint64_t kNoShapes = 0xcbf29ce484222325ull;
+
+// Of the vertices of the indices from `first` to before `end`, in the order they are drawn.
+std::uint64_t HashOfShapes(const Batcher& batches, int first, int end) {
     const std::vector<Batcher::ScreenVertex>& vertices = batches.Vertices();
     const std::vector<std::uint32_t>& indices = batches.Indices();
-    std::uint64_t hash = 0xcbf29ce484222325ull;
-    for (int i = command.firstIndex; i < command.firstIndex + command.indexCount; ++i) {
+    std::uint64_t hash = kNoShapes;
+    for (int i = first; i < end; ++i) {
         std::array<std::uint32_t, sizeof(Batcher::ScreenVertex) / 4> words;
         std::memcpy(words.data(), &vertices[indices[i]], sizeof words);
         for (const std::uint32_t word : words) hash = Mix(hash, word);
@@ -24,14 +27,14 @@ std::uint64_t HashOfShapes(const Batcher& batches, const Command& command) {
     return hash;
 }
 
-// Where a command may change pixels: its triangles, within its area.
-PixelRect BoundsOf(const Batcher& batches, const Command& command) {
-    if (command.kind != Command::Kind::Draw || command.indexCount == 0) return command.area;
+// Where those may change pixels: their triangles, within the command's area.
+PixelRect BoundsOf(const Batcher& batches, const Command& command, int first, int end) {
+    if (command.kind != Command::Kind::Draw || first == end) return command.area;
     const std::vector<Batcher::ScreenVertex>& vertices = batches.Vertices();
     const std::vector<std::uint32_t>& indices = batches.Indices();
-    Vec2 low = vertices[indices[command.firstIndex]].position;
+    Vec2 low = vertices[indices[first]].position;
     Vec2 high = low;
-    for (int i = command.firstIndex; i < command.firstIndex + command.indexCount; ++i) {
+    for (int i = first; i < end; ++i) {
         low = glm::min(low, vertices[indices[i]].position);
         high = glm::max(high, vertices[indices[i]].position);
     }
@@ -97,6 +100,8 @@ double Damage::PixelsWithin(const Batcher& batches, std::span<const PixelRect> a
 void Damage::Forget() {
     _last.clear();
     _lastBounds.clear();
+    _lastPieces.clear();
+    _lastPiecesOf.clear();
     _screen = {};
     _unchanged = 0;
     _unchangedBefore.clear();
@@ -107,23 +112,50 @@ size_t Damage::Steady() const {
     return std::min(std::ranges::min(_unchangedBefore), _onScreen);
 }
 
+Damage::Pieces Damage::Measure(const Batcher& batches, const Command& command, std::vector<Piece>& pieces, Stamp& stamp,
+                               PixelRect& bounds) {
+    const int end = command.firstIndex + command.indexCount;
+    if (command.kind != Command::Kind::Draw || command.pieceCount == 0) {
+        stamp.shapes = HashOfShapes(batches, command.firstIndex, end);
+        bounds = BoundsOf(batches, command, command.firstIndex, end);
+        return {};
+    }
+    const Pieces of{pieces.size(), size_t(command.pieceCount)};
+    stamp.shapes = kNoShapes;
+    bounds = {};
+    for (int piece = 0, first = command.firstIndex; piece < command.pieceCount; ++piece) {
+        const int pieceEnd = command.firstIndex + batches.PieceEnds()[command.firstPiece + piece];
+        const Piece& added = pieces.emplace_back(
+            Piece{HashOfShapes(batches, first, pieceEnd), BoundsOf(batches, command, first, pieceEnd)});
+        stamp.shapes = Mix(Mix(stamp.shapes, std::uint32_t(added.shapes)), std::uint32_t(added.shapes >> 32));
+        bounds = bounds.Including(added.bounds);
+        first = pieceEnd;
+    }
+    return of;
+}
+
 std::vector<PixelRect> Damage::Since(const Batcher& batches, const std::function<Look(const Command&)>& lookOf) {
     const PixelRect& screen = batches.ScreenArea();
     const bool isSameScreen = std::exchange(_screen, screen) == screen;
     std::vector<Stamp> stamps;
     std::vector<PixelRect> bounds;
+    std::vector<Piece> pieces;
+    std::vector<Pieces> piecesOf;
     stamps.reserve(batches.Commands().size());
     bounds.reserve(batches.Commands().size());
+    piecesOf.reserve(batches.Commands().size());
     bool blurs = false;
     for (const Command& command : batches.Commands()) {
         blurs |= command.kind == Command::Kind::Blur;
-        stamps.push_back({command.kind, command.target, command.area, command.clearColor, command.style,
-                          command.maskLayer, command.shrunk, command.blurPixels, HashOfShapes(batches, command),
-                          lookOf(command)});
-        bounds.push_back(BoundsOf(batches, command));
+        Stamp& stamp =
+            stamps.emplace_back(Stamp{command.kind, command.target, command.area, command.clearColor, command.style,
+                                      command.maskLayer, command.shrunk, command.blurPixels, 0, lookOf(command)});
+        piecesOf.push_back(Measure(batches, command, pieces, stamp, bounds.emplace_back()));
     }
     std::swap(stamps, _last);
     std::swap(bounds, _lastBounds);
+    std::swap(pieces, _lastPieces);
+    std::swap(piecesOf, _lastPiecesOf);
     _onScreen = size_t(std::ranges::find_if(batches.Commands(),
                                             [](const Command& command) {
                                                 return command.target != Batcher::kNone ||
@@ -140,12 +172,34 @@ std::vector<PixelRect> Damage::Since(const Batcher& batches, const std::function
     if (_unchangedBefore.size() > kSteadyFrames) _unchangedBefore.pop_front();
     if (!isSameScreen || blurs || stamps.empty()) return {screen};
 
-    // Side by side: one command changed changes its own pixels and no other's.
+    // Side by side: one command changed changes its own pixels and no other's. Of a draw call that differs only in
+    // its shapes, only the pieces that differ do: those before them and those after them draw what they drew, in the
+    // same order.
     std::vector<PixelRect> areas;
     for (size_t i = 0; i < std::max(stamps.size(), _last.size()); ++i) {
         const bool wasThere = i < stamps.size();
         const bool isThere = i < _last.size();
         if (wasThere && isThere && stamps[i] == _last[i]) continue;
+        if (wasThere && isThere && piecesOf[i].count > 0 && _lastPiecesOf[i].count > 0) {
+            Stamp before = stamps[i];
+            before.shapes = _last[i].shapes;
+            if (before == _last[i]) {
+                const std::span was(pieces.begin() + std::ptrdiff_t(piecesOf[i].first), piecesOf[i].count);
+                const std::span is(_lastPieces.begin() + std::ptrdiff_t(_lastPiecesOf[i].first),
+                                   _lastPiecesOf[i].count);
+                size_t front = 0;
+                while (front < std::min(was.size(), is.size()) && was[front] == is[front]) ++front;
+                size_t back = 0;
+                while (back < std::min(was.size(), is.size()) - front &&
+                       was[was.size() - 1 - back] == is[is.size() - 1 - back])
+                    ++back;
+                for (const Piece& piece : was.subspan(front, was.size() - front - back))
+                    Add(areas, piece.bounds.Within(screen));
+                for (const Piece& piece : is.subspan(front, is.size() - front - back))
+                    Add(areas, piece.bounds.Within(screen));
+                continue;
+            }
+        }
         if (wasThere) Add(areas, bounds[i].Within(screen));
         if (isThere) Add(areas, _lastBounds[i].Within(screen));
     }

@@ -13,7 +13,7 @@ namespace Engine {
 class Damage {
 public:
     // At most this many areas; nearby ones are joined first.
-    static constexpr size_t kMaxAreas = 4;
+    static constexpr size_t kMaxAreas = 8;
     // The first commands that have stayed the same over so many frames are the room behind what moves.
     static constexpr size_t kSteadyFrames = 30;
 
@@ -36,6 +36,8 @@ public:
     // to the screen costs less than painting the screen whole.
     // Those from `first` on.
     double PixelsWithin(const Batcher& batches, std::span<const PixelRect> areas, size_t first = 0) const;
+    // Where each command of the frame last told may change pixels.
+    const std::vector<PixelRect>& Bounds() const { return _lastBounds; }
     // How many first commands of the frame last told are as they were the frame before.
     size_t Unchanged() const { return _unchanged; }
     // How many have stayed so for the last kSteadyFrames frames; only those that draw on the screen itself, on no
@@ -58,9 +60,26 @@ private:
         bool operator==(const Stamp&) const = default;
     };
 
+    // One shape of a draw call, as one sprite or one part of a rig adds it.
+    struct Piece {
+        std::uint64_t shapes;
+        PixelRect bounds;
+        bool operator==(const Piece&) const = default;
+    };
+    struct Pieces {
+        size_t first = 0;
+        size_t count = 0;
+    };
+
+    // Where the pieces of a draw call are in `pieces`; they make up its stamp's shapes and its bounds.
+    static Pieces Measure(const Batcher& batches, const Batcher::Command& command, std::vector<Piece>& pieces,
+                          Stamp& stamp, PixelRect& bounds);
+
     std::vector<Stamp> _last;
     // Where each of the last frame's commands may have drawn.
     std::vector<PixelRect> _lastBounds;
+    std::vector<Piece> _lastPieces;
+    std::vector<Pieces> _lastPiecesOf;
     PixelRect _screen;
     size_t _unchanged = 0;
     std::deque<size_t> _unchangedBefore;

@@ -23,7 +23,6 @@ struct PageDecoder::Job {
 
     // Fixed before any worker sees the job.
     std::string name;
-    std::optional<std::filesystem::path> file;
     int width = 0;
     int height = 0;
     size_t bytes = 0;
@@ -258,6 +257,11 @@ size_t PageDecoder::HeldBytes() const {
     return Bytes(Lane::Wanted) + Bytes(Lane::Expected) + Bytes(Lane::Ahead);
 }
 
+size_t PageDecoder::CopiesBytes() const {
+    const std::scoped_lock lock(_lock);
+    return _copiesBytes;
+}
+
 void PageDecoder::Step(Phase phase) {
     if (phase != Phase::Input) return;
     std::erase_if(_uploaded, [](const auto& entry) { return !entry.second; });
@@ -288,7 +292,6 @@ PageDecoder::Entry& PageDecoder::Ask(const Texture& page) {
 
     auto job = std::make_shared<Job>();
     job->name = page.FileName();
-    job->file = Content::Locate(job->name);
     job->width = page.Width();
     job->height = page.Height();
     entry = {page, job};
@@ -357,8 +360,7 @@ void PageDecoder::Run(Job& job, std::unique_lock<std::mutex>& lock) {
     DecodedPage page;
     std::string error;
     try {
-        if (!job.file) throw std::runtime_error("there is no " + job.name);
-        page.pixels = ReadPage(*job.file, job.name, job.width, job.height);
+        page.pixels = ReadPage(job.name, job.width, job.height);
         page.pixels.Premultiply();
         if (withHalves) page.AddHalves();
     } catch (const std::exception& failure) {

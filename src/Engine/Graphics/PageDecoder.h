@@ -94,6 +94,8 @@ public:
     bool IsDecoded(const Texture& page) const;
     // What the pages being decoded or waiting take.
     size_t HeldBytes() const;
+    // What the painter last told that its copies take.
+    size_t CopiesBytes() const;
 
 private:
     // Pages are decoded for a frame that wants them, for a scene that is on its way, or ahead of their showing.

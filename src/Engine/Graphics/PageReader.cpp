@@ -5,11 +5,12 @@
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
-#include <fstream>
 #include <memory>
 #include <stdexcept>
 #include <string>
 #include <vector>
+
+#include "Engine/Content/Content.h"
 
 namespace Engine {
 namespace {
@@ -164,15 +165,8 @@ std::optional<Image> DecodePage(std::string_view png, int width, int height) {
     return image;
 }
 
-Image ReadPage(const std::filesystem::path& file, const std::string& name, int width, int height) {
-    std::ifstream in(file, std::ios::binary);
-    std::string png;
-    if (in && in.seekg(0, std::ios::end)) {
-        png.resize(in.tellg());
-        in.seekg(0).read(png.data(), std::streamsize(png.size()));
-    }
-    if (!in) throw std::runtime_error("there is no " + name);
-    std::optional<Image> image = DecodePage(png, width, height);
+Image ReadPage(const std::string& name, int width, int height) {
+    std::optional<Image> image = DecodePage(Content::ReadBytes(name), width, height);
     if (!image) throw std::runtime_error(name + " is damaged");
     return std::move(*image);
 }

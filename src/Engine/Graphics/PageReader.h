@@ -1,6 +1,7 @@
 #pragma once
 
-#include <filesystem>
+#include <optional>
+#include <string>
 
 #include "Engine/Graphics/Image.h"
 
@@ -11,7 +12,7 @@ namespace Engine {
 
 // The pixels with straight alpha, or nothing when the bytes are damaged or of another size or kind.
 std::optional<Image> DecodePage(std::string_view png, int width, int height);
-// Throws "<name> is damaged", or "there is no <name>" when the file cannot be read.
-Image ReadPage(const std::filesystem::path& file, const std::string& name, int width, int height);
+// The page of that content file name. Throws "<name> is damaged", or "there is no <name>" when it cannot be read.
+Image ReadPage(const std::string& name, int width, int height);
 
 }  // namespace Engine

@@ -154,8 +154,13 @@ public:
         const bool isCurrent =
             keeps && _canvasIsCurrent && _canvas.width == _screen.width && _canvas.height == _screen.height;
         _canvasIsCurrent = keeps;
+        // Named for `playtest --explain`: what changed covers all of it, or would cost more than painting it whole.
+        const bool changedAll = changed.size() == 1 && changed[0] == _screen;
         if (!isCurrent) changed.assign(wholeScreen.begin(), wholeScreen.end());
-        const Timings::Part draws(isCurrent ? "changed areas" : "whole screen");
+        const Timings::Part draws(isCurrent    ? "changed areas"
+                                  : changedAll ? "whole screen"
+                                  : keeps      ? "whole screen to keep"
+                                               : "whole screen, most changed");
         glViewport(0, 0, _screen.width, _screen.height);
         glDisable(GL_DITHER);
         glEnable(GL_SCISSOR_TEST);
@@ -208,9 +213,11 @@ private:
         _into = into;
         glBindFramebuffer(GL_FRAMEBUFFER, _into);
         _target = Batcher::kNone;
+        const std::vector<PixelRect>& bounds = _damage.Bounds();
         for (size_t i = first; i < end; ++i) {
             const Command& command = batches.Commands()[i];
-            const PixelRect within = command.area.Within(area);
+            // What lies wholly outside the area is not sent at all, which software GL would set up to no avail.
+            const PixelRect within = (i < bounds.size() ? bounds[i] : command.area).Within(area);
             if (within.IsEmpty()) continue;
             Aim(command.target);
             Scissor(within);

@@ -19,8 +19,7 @@ struct LastPages : System {
             std::swap(pages[0], pages[1]);
             if (pages[0].texture.Get() != &texture) {
                 const std::string& name = texture.FileName();
-                pages[0] = {Ref<const Texture>(texture),
-                            ReadPage(Content::Locate(name).value_or(""), name, texture.Width(), texture.Height())};
+                pages[0] = {Ref<const Texture>(texture), ReadPage(name, texture.Width(), texture.Height())};
             }
         }
         return pages[0].image;

@@ -10,9 +10,8 @@
 namespace Engine {
 namespace {
 
-constexpr size_t kBudgetBytes = 48 << 20;
 // Pages decoded ahead of their first showing wait only while the copies leave room under this.
-constexpr size_t kAheadCeilingBytes = kBudgetBytes;
+constexpr size_t kAheadCeilingBytes = TextureStore::kBudgetBytes;
 // Those of a scene on its way, while the copies leave room under this; at least the least, so that a load gains a
 // little.
 constexpr size_t kExpectedCeilingBytes = 64 << 20;
@@ -31,6 +30,11 @@ constexpr size_t kLateBytesAFrame = 6 << 20;
 // Of the pages of a scene on its way, and of halves that a worker has made, about this much a frame: a large page
 // arrives over a few frames.
 constexpr size_t kAheadBytesAFrame = 6 << 20;
+// A page let go and drawn again within this time was let go too early: the pointing hand, a tool tray, a sparkle
+// that each step of a department shows. From then on it goes after the pages that were last drawn up to this much
+// later than it.
+constexpr int kComeBackSteps = 30 * 60;
+constexpr int kComeBackFrames = 30 * 60;
 // Further halving would mix neighbouring sprites.
 constexpr int kHalvings = PageDecoder::kHalvings;
 
@@ -49,7 +53,7 @@ void Write(const Image& image, int x, int y) {
 
 }  // namespace
 
-TextureStore::TextureStore() {
+TextureStore::TextureStore(size_t budgetBytes) : _budgetBytes(budgetBytes) {
     // Left to itself the allocator comes to keep freed blocks as large as a page, and software GL's pages are its
     // blocks.
     mallopt(M_MMAP_THRESHOLD, 512 << 10);
@@ -92,6 +96,7 @@ bool TextureStore::Keep(std::span<const Use> uses) {
             }
             continue;
         }
+        if (!copy.source) NoteComingBack(texture, copy);
         copy.source = texture;
         copy.lastStep = Time::Frame();
         const PixelRect changed = texture->TakeChanges();
@@ -173,6 +178,7 @@ void TextureStore::Prepare(float screenPixels, bool whole) {
             const Timings::Part part("expected");
             Copy& copy = _copies[expected->first];
             if (!copy.name) {
+                if (!copy.source) NoteComingBack(expected->first, copy);
                 copy.source = expected->first;
                 copy.lastStep = Time::Frame();
                 copy.keptUntilStep = Time::Frame() + PageDecoder::kKeepSteps;
@@ -190,6 +196,13 @@ void TextureStore::Prepare(float screenPixels, bool whole) {
     }
     const auto left = [](size_t ceiling, size_t used) { return used < ceiling ? ceiling - used : 0; };
     decoder.SetRoom(left(kAheadCeilingBytes, bytes), left(expectedLimit, expectedBytes));
+}
+
+void TextureStore::NoteComingBack(const Texture* texture, Copy& copy) {
+    const auto gone = _gone.find(texture);
+    if (gone == _gone.end()) return;
+    copy.comesBack = gone->second.source && Time::Frame() - gone->second.step < kComeBackSteps;
+    _gone.erase(gone);
 }
 
 void TextureStore::Upload(Copy& copy, bool withHalves) {
@@ -352,18 +365,26 @@ bool TextureStore::Evict() {
     if (decoder.TakeLetGoOfAll()) {
         for (auto& [texture, copy] : _copies) letGo(copy);
     }
+    std::erase_if(_gone, [](const auto& entry) {
+        return !entry.second.source || Time::Frame() - entry.second.step >= kComeBackSteps;
+    });
     size_t bytes = 0;
     for (const auto& [texture, copy] : _copies) bytes += copy.Bytes();
     bool hasEvicted = false;
-    while (bytes > kBudgetBytes) {
-        const auto oldest = std::ranges::min_element(_copies, {}, [](auto& entry) {
-            const Copy& copy = entry.second;
-            return copy.IsKept() ? std::numeric_limits<std::int64_t>::max() : copy.lastFrame;
-        });
-        if (std::abs(Time::Frame() - oldest->second.lastStep) < kGraceSteps) break;
+    while (bytes > _budgetBytes) {
+        // The one drawn longest ago, of those past their grace and not kept for what comes.
+        const auto order = [](const Copy& copy) {
+            if (copy.IsKept() || std::abs(Time::Frame() - copy.lastStep) < kGraceSteps)
+                return std::numeric_limits<std::int64_t>::max();
+            // One let go with its scene is first in line all the same.
+            return copy.comesBack && copy.lastFrame > 0 ? copy.lastFrame + kComeBackFrames : copy.lastFrame;
+        };
+        const auto oldest = std::ranges::min_element(_copies, {}, [&](auto& entry) { return order(entry.second); });
+        if (order(oldest->second) == std::numeric_limits<std::int64_t>::max()) break;
         bytes -= oldest->second.Bytes();
         hasEvicted |= oldest->second.name != 0;
         if (oldest->second.source) {
+            _gone[oldest->first] = {oldest->second.source, Time::Frame()};
             World::Get<PageDecoder>().SetUploaded(*oldest->second.source, false);
             if (oldest->second.awaitsHalves) World::Get<PageDecoder>().Forget(*oldest->second.source);
         }

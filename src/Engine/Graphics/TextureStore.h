@@ -11,7 +11,10 @@ namespace Engine {
 // once memory runs over budget, and read again when they return. The page decoder has them ready ahead where it can.
 class TextureStore {
 public:
-    TextureStore();
+    static constexpr size_t kBudgetBytes = 48 << 20;
+
+    // Copies out of use go once all of them take more than the budget.
+    explicit TextureStore(size_t budgetBytes = kBudgetBytes);
 
     struct Use {
         const Texture* texture;
@@ -51,6 +54,8 @@ private:
         bool usesHalves = false;
         // Drawn shrunk before it had halves: a worker makes them.
         bool awaitsHalves = false;
+        // Drawn again soon after it was last let go: it goes after the others of its age.
+        bool comesBack = false;
         // A page of a scene on its way, uploaded some rows a frame; it is not drawn until all have arrived.
         std::unique_ptr<DecodedPage> arriving;
         int arrivedRows = 0;
@@ -81,7 +86,17 @@ private:
     size_t AddDecodedHalves();
     static void UploadHalves(Copy& copy, const DecodedPage& page);
 
+    // A copy made for a page that was let go a little while ago comes back.
+    void NoteComingBack(const Texture* texture, Copy& copy);
+
+    size_t _budgetBytes;
     std::map<const Texture*, Copy> _copies;
+    // When pages were let go, for a while.
+    struct Gone {
+        Ref<const Texture> source;
+        std::int64_t step = 0;
+    };
+    std::map<const Texture*, Gone> _gone;
     // Of the frame between Keep and Prepare: whether each is drawn shrunk, and the screen pixels it covers.
     std::vector<Missing> _missing;
     std::int64_t _frame = 0;

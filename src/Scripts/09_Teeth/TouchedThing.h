@@ -18,4 +18,14 @@ Ref<T> TouchedThing(Collider& other, bool mustBeLive = true) {
 enum class EJaw { Up = 0, Down = 1 };
 inline EJaw JawAt(Vec2 position) { return position.y > 0.5f ? EJaw::Up : EJaw::Down; }
 
+// Once a tool has come over the other jaw: keeps which in `over`, and turns its picture to that jaw's angle.
+inline void TurnToJaw(Vec2 position, EJaw& over, Tween& turn, ObjectRef picture, float upAngle, float downAngle) {
+    const EJaw now = JawAt(position);
+    if (now == over) return;
+    over = now;
+    turn.Kill();
+    constexpr float kTurnSeconds = 0.4f;
+    turn = Tweens::LocalRotate(picture, now == EJaw::Up ? upAngle : downAngle, kTurnSeconds);
+}
+
 }  // namespace Pomuru_Vetaria::Scripts::_09_Teeth

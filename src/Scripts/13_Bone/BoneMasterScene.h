@@ -15,7 +15,4 @@ public:
     Asset<Atlas> cureAtlas, surgeryAtlas;
 };
 
-// Which entry of a pair of values is the patient's: the labrador's comes first.
-inline size_t BreedIndex() { return PatientKind() == EAnimalKind::Labrador ? 0 : 1; }
-
 }  // namespace Pomuru_Vetaria::Scripts::_13_Bone

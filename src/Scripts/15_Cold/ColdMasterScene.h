@@ -12,7 +12,4 @@ public:
     void OnCreate() override;
 };
 
-// Which entry of a pair of patient pictures is the patient's: the labrador's comes first.
-inline size_t BreedIndex() { return PatientKind() == EAnimalKind::Labrador ? 0 : 1; }
-
 }  // namespace Pomuru_Vetaria::Scripts::_15_Cold

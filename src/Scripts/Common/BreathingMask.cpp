@@ -42,7 +42,7 @@ void BreathingMask::OnPress() {
     PauseGuide();
 }
 
-// The hose, a strap or the guide may lie over the face too: the face is the tagged one under the mask.
+// Other colliders lie at the face too, such as the X-ray's or the probe's boundary: the face is the tagged one there.
 void BreathingMask::OnRelease() {
     GrabObjectBase::OnRelease();
     _guideSeq.Rewind();

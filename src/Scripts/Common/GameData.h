@@ -132,5 +132,7 @@ private:
 // Shorthands for GameData::Instance().ForPatient and its animal.
 inline std::string ForPatient(std::string_view format) { return GameData::Instance().ForPatient(format); }
 inline EAnimalKind PatientKind() { return GameData::Instance().eAnimalKind; }
+// Which entry of a pair of values or pictures is the patient's: the labrador's comes first.
+inline size_t BreedIndex() { return PatientKind() == EAnimalKind::Labrador ? 0 : 1; }
 
 }  // namespace Scripts::Common

@@ -78,9 +78,6 @@ TEST(StoreTest, TheContentFindsStoredFilesBehindLooseOnesAndReadsAStoreWrittenAn
     EXPECT_TRUE(Content::Exists("Stored/Deep"));
     EXPECT_TRUE(Content::Exists("Loose"));
     EXPECT_FALSE(Content::Exists("Stored/Dee"));
-    // The pages are read by path, so only a loose file has one.
-    EXPECT_EQ(Content::Locate("Loose/kept.yaml"), content.Folder() / "Loose/kept.yaml");
-    EXPECT_EQ(Content::Locate("Stored/only.yaml"), std::nullopt);
     EXPECT_EQ(Content::FolderSize("Stored"), 11u);
     EXPECT_THAT(Content::List(".yaml"), testing::IsSupersetOf({"Loose/kept.yaml", "Stored/only.yaml"}));
 

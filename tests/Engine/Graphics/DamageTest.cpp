@@ -66,6 +66,45 @@ TEST_F(DamageTest, WhatMovesComesOrGoesChangesOnlyWhereItWasAndIs) {
     EXPECT_THAT(Paint({{{10, 10}}, {{150, 80}, 10, 2}}), ElementsAre(PixelRect{9, 9, 12, 12}));
 }
 
+TEST_F(DamageTest, OfADrawCallOnlyThePiecesThatChangeDo) {
+    // On one page the three share a draw call.
+    Paint({{{10, 10}}, {{100, 50}}, {{170, 80}}});
+    EXPECT_THAT(Paint({{{10, 10}}, {{104, 52}}, {{170, 80}}}), ElementsAre(PixelRect{99, 49, 16, 14}));
+    EXPECT_THAT(Paint({{{10, 10}}, {{104, 52}}, {{60, 20}}, {{170, 80}}}), ElementsAre(PixelRect{59, 19, 12, 12}));
+    EXPECT_THAT(Paint({{{10, 10}}, {{60, 20}}, {{170, 80}}}), ElementsAre(PixelRect{103, 51, 12, 12}));
+    // What the page shows changes all of them.
+    _versions[0] = 7;
+    EXPECT_THAT(Paint({{{10, 10}}, {{60, 20}}, {{170, 80}}}), ElementsAre(PixelRect{9, 9, 172, 82}));
+}
+
+TEST_F(DamageTest, ALongStripRepaintsOnlyAroundThePartOfItThatMoved) {
+    // One shape of twenty squares in a row, as a line adds itself, whose last corner may be lifted.
+    const auto paint = [&](float lift) {
+        Batcher batcher;
+        batcher.BeginFrame(kScreen.width, kScreen.height);
+        batcher.BeginView(Affine{}, {{0, 0}, {float(kScreen.width), float(kScreen.height)}}, kWhite);
+        batcher.ResetPen();
+        std::vector<Vertex> corners;
+        std::vector<int> indices;
+        for (int i = 0; i <= 20; ++i) {
+            const float y = i == 20 ? 10 + lift : 10;
+            corners.push_back({{5 + i * 9.0f, y}, {0, 0}, kWhite});
+            corners.push_back({{5 + i * 9.0f, y + 6}, {0, 1}, kWhite});
+            if (i == 0) continue;
+            const int at = 2 * i;
+            indices.insert(indices.end(), {at - 2, at - 1, at, at, at - 1, at + 1});
+        }
+        batcher.Add(nullptr, corners, indices);
+        batcher.EndView(0);
+        return _damage.Since(batcher, [](const Batcher::Command&) { return Damage::Look{}; });
+    };
+    paint(0);
+    const std::vector<PixelRect> areas = paint(3);
+    ASSERT_EQ(areas.size(), 1u);
+    EXPECT_LT(areas[0].width, 50);
+    EXPECT_GE(areas[0].x + areas[0].width, 186);
+}
+
 TEST_F(DamageTest, ScatteredChangesMakeAFewAreasThatOverlapNone) {
     std::vector<Square> before;
     std::vector<Square> after;

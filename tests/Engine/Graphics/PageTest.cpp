@@ -6,6 +6,7 @@
 #include "Engine/Graphics/PageDecoder.h"
 #include "Engine/Graphics/PageReader.h"
 #include "Engine/Graphics/SpriteRenderer.h"
+#include "Engine/Graphics/TextureStore.h"
 #include "Engine/Storage/TemporaryFolder.h"
 #include "Support/PictureTest.h"
 
@@ -136,7 +137,7 @@ TEST_F(PageDecoderTest, APageDecodedAheadIsThePageReadDirectlyPremultipliedAndHa
     ASSERT_TRUE(StepAWhileUntil([&] { return Decoder().IsDecoded(page); }));
 
     const DecodedPage decoded = Decoder().Take(page, true);
-    Image direct = ReadPage(folder.Path() / "big.0.png", "big.0.png", 300, 200);
+    Image direct = ReadPage("big.0.png", 300, 200);
     direct.Premultiply();
     EXPECT_EQ(decoded.pixels.pixels, direct.pixels);
     ASSERT_EQ(decoded.halves.size(), size_t(PageDecoder::kHalvings));
@@ -269,6 +270,53 @@ TEST_F(PageDecoderTest, AScenesPagesArriveBeforeItAndAreLetGoWithItsTexturesEven
     Decoder().Want(*Atlas::Load("lone")->Find("all")->texture, false);
     Restart();
     EXPECT_THAT(TakeErrors(), testing::IsEmpty());
+}
+
+class TextureStoreTest : public PictureTest {
+protected:
+    static constexpr int kSide = 8;
+
+    // Each as one frame, which draws those pages named.
+    void Draw(std::string_view names) {
+        std::vector<TextureStore::Use> uses;
+        for (const char name : names) {
+            Asset<Texture>& page = _pages[name];
+            if (!page) page = Texture::FromImage(Image(kSide, kSide));
+            uses.push_back({page.get(), false, kSide * kSide});
+        }
+        _store.Forget();
+        _store.Keep(uses);
+        _store.Prepare(1e6f, true);
+    }
+    // Past the second for which a page just drawn stays whatever the budget.
+    void Wait() {
+        for (int step = 0; step < 61; ++step) Step();
+    }
+    bool Has(char name) const { return _store.IsReady(*_pages.at(name)); }
+
+    std::map<char, Asset<Texture>> _pages;
+    // Room for three.
+    TextureStore _store{3 * kSide * kSide * sizeof(Pixel)};
+};
+
+TEST_F(TextureStoreTest, APageDrawnAgainSoonAfterItWasLetGoOutlastsThoseThatWereNot) {
+    Draw("H");
+    Draw("A");
+    Draw("B");
+    Wait();
+    Draw("C");
+    EXPECT_FALSE(Has('H'));
+    // It comes back, and the oldest goes in its place.
+    Draw("H");
+    EXPECT_FALSE(Has('A'));
+    Draw("C");
+    Wait();
+    // Two must go: the oldest, then the one drawn before the last that had not come back.
+    Draw("DE");
+    EXPECT_TRUE(Has('H'));
+    EXPECT_FALSE(Has('B'));
+    EXPECT_FALSE(Has('C'));
+    EXPECT_TRUE(Has('D') && Has('E'));
 }
 
 }  // namespace

@@ -1,3 +1,4 @@
+#include "Scripts/11_Stomach/01_Check/StomachStethoScope.h"
 #include "Scripts/11_Stomach/03_Stomach/StomachActivity.h"
 #include "Scripts/11_Stomach/04_StomachCure/StomachCureActivity.h"
 #include "Scripts/11_Stomach/05_Intestine/IntestineActivity.h"
@@ -133,6 +134,44 @@ TEST_F(StomachTest, ThePillGoesOnlyAlongThePathNeverBeforeItsStartAndLeavesForTh
     Release();
     const Ref<ActivityBase> closing = StomachMasterScene::instance->activitySceneList.at(StomachMasterScene::kClosing);
     EXPECT_TRUE(StepUntil([&] { return closing->Object().IsActive(); }, 6)) << "then the table again, for the closing";
+}
+
+// The cold department's twin rings in at every place; this one only as the first shows, and none of the cold's keys
+// (which this scene's sound table does not hold) ever plays. Each move to a place eases in.
+TEST_F(StomachTest, TheStethoscopeRingsInOnlyTheFirstPlaceAndThenHandsOverToTheTable) {
+    auto& scope = Named<_01_Check::StomachStethoScope>("stethoscope");
+    auto& chestPiece = Named<_01_Check::StomachStethoScopeButton>("chestPiece");
+    StepSeconds(3);  // until the hand has brought it up
+    Tap(scope.bodyCollider2D->Bounds().Center());
+    ASSERT_TRUE(StepUntil([&] { return chestPiece.grabInput->IsEnabled(); }, 2));
+    int rings = 0;
+    bool ringing = false;
+    const auto listen = [&] {
+        const bool now = IsSoundPlaying("stomach_1_temperature_guide_02");
+        rings += now && !ringing;
+        ringing = now;
+    };
+    for (const Ref<GameObject>& point : chestPiece.touchPoints) {
+        const Vec2 home = chestPiece.Position();
+        const Vec2 target = point->Position();
+        Press(home);
+        listen();
+        ASSERT_TRUE(point->IsActive());
+        for (int i = 1; i <= 40 && chestPiece.grabInput->IsEnabled(); ++i)
+            DragTo(home + (target - home) * (i / 40.0f), 1);
+        ASSERT_FALSE(chestPiece.grabInput->IsEnabled()) << "the place takes the chest piece on the way";
+        const Vec2 met = chestPiece.Position();
+        const float way = distance(met, target);
+        StepSeconds(way / 5 / 2);
+        EXPECT_GT(distance(chestPiece.Position(), met), way * 0.6f) << "in half the time, more than half the way";
+        Release();
+        ASSERT_TRUE(StepUntil([&] { return listen(), !point->IsActive(); }, 3));
+        // Back, and armed again but for the last.
+        StepUntil([&] { return listen(), chestPiece.grabInput->IsEnabled(); }, 1.5);
+    }
+    EXPECT_EQ(rings, 1);
+    EXPECT_TRUE(
+        StepUntil([] { return StomachMasterScene::instance->activitySceneList.at(1)->Object().IsActive(); }, 20));
 }
 
 }  // namespace

@@ -1,10 +1,10 @@
 #include "Module/Sound/Scripts/SoundManager.h"
 #include "Scripts/15_Cold/01_ColdCare/01_Thermometer/Thermometer.h"
-#include "Scripts/15_Cold/01_ColdCare/02_StethoScope/StethoTouchPoint.h"
 #include "Scripts/15_Cold/01_ColdCare/03_Nose/NoseSuction.h"
 #include "Scripts/15_Cold/01_ColdCare/03_Nose/NoseTube.h"
 #include "Scripts/15_Cold/01_ColdCare/ColdCareActivity.h"
 #include "Scripts/15_Cold/02_ColdBacteria/ColdBacteriaActivity.h"
+#include "Scripts/Common/StethoTouchPoint.h"
 #include "Support/GameTest.h"
 
 // The playtest walks the straight way through the department. These are the side ways, and what Back leaves behind.
@@ -188,7 +188,7 @@ TEST_F(ColdTest, APlaceToListenAtFillsItsGaugeOnceAndHidesItself) {
       children: [{name: case}, {name: bar, at: [-2, 0]}]
 )");
     Step();
-    auto& point = Named<_01_ColdCare::_02_StethoScope::StethoTouchPoint>("point");
+    auto& point = Named<StethoTouchPoint>("point");
     int ends = 0;
     point.AutoChargeGaugeEvent({this, [&] { ++ends; }});
     StepSeconds(0.5);

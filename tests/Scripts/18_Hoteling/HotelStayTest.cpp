@@ -259,19 +259,32 @@ TEST_F(HotelCareTest, ASnackLetGoAwayFromTheMouthJumpsBackAndAnEatenOneIsGoneFro
     Press(snack->Position());
     DragTo(guest->mouthCol->Position());
     ASSERT_TRUE(StepUntil([&] { return snack->Bites() == 3; }, 10));
+    const Vec2 eaten = snack->Position();
     EXPECT_TRUE(snack->IsFinished());
     EXPECT_FALSE(snack->grabInput->IsEnabled());
     const auto skeleton = guest->GetComponent<SkeletonAnimation>();
     ASSERT_TRUE(StepUntil([&] { return skeleton->IsPlaying("sleepy"); }, 8));
-    // A tap where the snack was must not bring back the guest's hunger.
+    // A tap where the snack was must not bring back the guest's hunger, while it gets sleepy nor once it sleeps.
     Tap(start);
+    Tap(eaten);
     EXPECT_TRUE(skeleton->IsPlaying("sleepy"));
-    ASSERT_TRUE(StepUntil([&] { return guest->GetComponent<BoxCollider>()->IsEnabled(); }, 5));
+    const auto body = guest->GetComponent<BoxCollider>();
+    ASSERT_TRUE(StepUntil([&] { return body->IsEnabled(); }, 5));
+    Press(body->Position());
+    for (int i = 0; i < 5 && !guest->IsAsleep(); ++i) DragTo(body->Position() + Vec2(i % 2 ? -0.6f : 0.6f, 0), 60);
+    Release();
+    ASSERT_TRUE(StepUntil([&] { return skeleton->IsPlaying("sleep"); }, 3));
+    Tap(start);
+    Tap(eaten);
+    EXPECT_TRUE(skeleton->IsPlaying("sleep"));
 }
 
 TEST_F(HotelCareTest, OnlyAFingerMovingAcrossTheGuestFillsTheSleepGaugeAndOnlyOnceItIsUp) {
     OpenCare();
     guest->ReadyToSleep();
+    // Whatever takes the place of "sleepy" before its end, the guest can still be stroked.
+    Step(10);
+    guest->GetComponent<SkeletonAnimation>()->Loop("open");
     ASSERT_TRUE(StepUntil([&] { return guest->GetComponent<BoxCollider>()->IsEnabled(); }, 5));
     const auto gauge = guest->sleepGauge;
     const Vec2 body = guest->GetComponent<BoxCollider>()->Position();

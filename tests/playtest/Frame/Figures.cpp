@@ -7,6 +7,7 @@
 #include "Engine/Core/Timings.h"
 
 #include "Engine/Graphics/Offscreen.h"
+#include "Engine/Graphics/PageDecoder.h"
 #include "Engine/Scene/Scenes.h"
 #include "Frame/Player.h"
 #include "Scripts/Common/IngamePopUp.h"
@@ -37,9 +38,23 @@ struct Easel {
     std::optional<Offscreen> offscreen;
     int every = 0;
     std::optional<double> explainOverMs;
+    std::string step;
+    int peakMb = 0;
 };
 
-void Explain(const std::string& scene, double ms, double processorMs) {
+// Each time the peak of memory rises by a MiB, where it was and what the pages held then.
+void ExplainMemory(Easel& easel, const std::string& scene) {
+    const int peakMb = Figures::PeakRssMb();
+    const int before = std::exchange(easel.peakMb, std::max(peakMb, easel.peakMb));
+    // From the first frame on.
+    if (before == 0 || peakMb <= before) return;
+    const PageDecoder& decoder = World::Get<PageDecoder>();
+    fmt::print(stderr, "peak memory {} MiB at frame {} in {} ({}): pages uploaded {:.1f} MiB, decoded {:.1f} MiB\n",
+               peakMb, Time::Frame(), scene, easel.step, double(decoder.CopiesBytes()) / (1 << 20),
+               double(decoder.HeldBytes()) / (1 << 20));
+}
+
+void Explain(const std::string& scene, const std::string& step, double ms, double processorMs) {
     std::string parts;
     for (const Timings::Total& part : Timings::TakeFrame()) {
         if (part.wallMs < 0.05) continue;
@@ -47,8 +62,8 @@ void Explain(const std::string& scene, double ms, double processorMs) {
         if (part.processorMs < part.wallMs * 0.9) parts += fmt::format(" ({:.1f})", part.processorMs);
         if (part.count > 1) parts += fmt::format(" x{}", part.count);
     }
-    fmt::print(stderr, "frame {} in {}: {:.1f} ms ({:.1f} of the processor){}\n", Time::Frame(), scene, ms, processorMs,
-               parts);
+    fmt::print(stderr, "frame {} in {} ({}): {:.1f} ms ({:.1f} of the processor){}\n", Time::Frame(), scene, step, ms,
+               processorMs, parts);
 }
 
 }  // namespace
@@ -63,6 +78,8 @@ void Figures::ExplainFramesOver(double ms) {
     World::Get<Easel>().explainOverMs = ms;
     Timings::TurnOn();
 }
+
+void Figures::SetStep(const std::string& step) { World::Get<Easel>().step = step; }
 
 void Figures::Step() {
     const std::string scene = Scenes::ActiveName();
@@ -84,8 +101,9 @@ void Figures::Step() {
     if (loadMsBefore && !paints) _loadMsBeforePicture = loadMsBefore;
     if (paints && !hasLoaded && !loadMsBefore) _frameMs.push_back(took);
     if (easel.explainOverMs) {
+        ExplainMemory(easel, scene);
         if (paints && took > *easel.explainOverMs) {
-            Explain(scene, took, Milliseconds(CLOCK_THREAD_CPUTIME_ID) - used);
+            Explain(scene, easel.step, took, Milliseconds(CLOCK_THREAD_CPUTIME_ID) - used);
         } else {
             Timings::TakeFrame();
         }

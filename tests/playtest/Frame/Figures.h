@@ -14,6 +14,8 @@ public:
     static void PaintEvery(int frames);
     // From now on each painted frame longer than that is printed with what its parts took, to the error stream.
     static void ExplainFramesOver(double ms);
+    // The step that the child is at, for those lines.
+    static void SetStep(const std::string& step);
     // For a scene that is opened between steps. When frames are painted, its first picture counts in its time.
     void TimeLoad(const std::function<void()>& load);
 

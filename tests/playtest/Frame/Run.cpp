@@ -153,7 +153,7 @@ void Run::TakeTurn() {
     if (_journey.IsAway() && _monkeySpent < _options.monkeySeconds && Now() >= _nextBurst) return MonkeyAbout();
 
     const Gesture seen = Ask();
-    if (!seen.step.empty()) _lastStep = seen.step;
+    if (!seen.step.empty()) Figures::SetStep(_lastStep = seen.step);
     const bool isClumsy = _options.clumsy && IsRestless();
     if (!seen) {
         if (isClumsy && _monkey.Chance(0.3f)) return Fumble(_monkey.NextGesture());

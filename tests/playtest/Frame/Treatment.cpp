@@ -1,6 +1,7 @@
 #include "Frame/Treatment.h"
 
 #include "Scripts/Common/PixelSurface.h"
+#include "Scripts/Common/Stethoscope.h"
 
 namespace Playtest {
 
@@ -12,6 +13,15 @@ bool IsLive(Component& target) {
 Gesture Aim(const std::string& step, Ref<GrabObjectBase> tool, Spot target) {
     Gesture drag = Drag(step, tool).To(target);
     return tool && tool->reactCollider2D ? drag.By(tool->reactCollider2D) : drag;
+}
+
+// The first place shows once the chest piece is taken.
+Gesture Listen() {
+    const auto chestPiece = FindTouchable<StethoChestPiece>();
+    if (!chestPiece) return Watch();
+    if (const auto point = Find<StethoTouchPoint>()) return Drag("listen", chestPiece).To(point);
+    const Ref<GameObject> first = chestPiece->touchPoints.at(0);
+    return Drag("listen", chestPiece).To([first] { return first->Position(); });
 }
 
 Gesture Stroke(const std::string& step, ObjectRef tool) {

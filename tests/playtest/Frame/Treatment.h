@@ -18,6 +18,8 @@ Ref<T> FindLive() {
 
 // Brings the tool's working tip to the target.
 Gesture Aim(const std::string& step, Ref<GrabObjectBase> tool, Spot target);
+// Takes a stethoscope's chest piece to the place that shows, or towards the first one before any shows.
+Gesture Listen();
 // Goes over the first unfinished pixel surface whose brush is on that tool, until the surface is done.
 Gesture Stroke(const std::string& step, ObjectRef tool);
 

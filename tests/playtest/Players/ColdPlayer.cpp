@@ -12,15 +12,6 @@ namespace {
 using namespace _15_Cold;
 using namespace _01_ColdCare;
 
-Gesture Listen() {
-    const auto chestPiece = FindTouchable<_02_StethoScope::StethoScopeButton>();
-    if (!chestPiece) return Watch();
-    // The first place shows once the chest piece is taken.
-    if (const auto point = Find<_02_StethoScope::StethoTouchPoint>()) return Drag("listen", chestPiece).To(point);
-    const Ref<GameObject> first = chestPiece->touchPoints.at(0);
-    return Drag("listen", chestPiece).To([first] { return first->Position(); });
-}
-
 // To the end of the snot that hangs down now.
 Gesture Suck() {
     const auto suction = FindTouchable<_03_Nose::NoseSuction>();

@@ -11,15 +11,6 @@ namespace {
 
 using namespace _11_Stomach;
 
-Gesture Listen() {
-    const auto chestPiece = FindTouchable<_01_Check::StomachStethoScopeButton>();
-    if (!chestPiece) return Watch();
-    // The first place shows once the chest piece is taken.
-    if (const auto point = Find<_01_Check::StethoTouchPoint>()) return Drag("listen", chestPiece).To(point);
-    const Ref<GameObject> first = chestPiece->touchPoints.at(0);
-    return Drag("listen", chestPiece).To([first] { return first->Position(); });
-}
-
 // The trouble shows once the screen has lit up; until then, towards the tummy.
 Gesture Scan() {
     const auto xray = Find<_03_Stomach::StomachXray>();

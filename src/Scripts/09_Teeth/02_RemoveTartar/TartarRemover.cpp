@@ -19,13 +19,8 @@ void TartarRemover::OnCreate() {
 }
 
 void TartarRemover::OnUpdate() {
-    if (!firstTouch || endObject) return;
-    const ERemoverPos over = JawAt(Position());
-    if (over == _removePos) return;
-    _removePos = over;
-    _rotateTween.Kill();
-    constexpr float kTurnSeconds = 0.4f;
-    _rotateTween = Tweens::LocalRotate(removerSkelAnim, over == ERemoverPos::Up ? kUpAngle : kDownAngle, kTurnSeconds);
+    if (firstTouch && !endObject)
+        TurnToJaw(Position(), _removePos, _rotateTween, removerSkelAnim, kUpAngle, kDownAngle);
 }
 
 void TartarRemover::OnPress() {

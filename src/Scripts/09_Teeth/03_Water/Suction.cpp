@@ -21,18 +21,12 @@ void Suction::OnCreate() {
 void Suction::OnUpdate() {
     bezierLine->SetLine(DrawBezier::kResolution);
     // Only while a finger is on it: let go, it keeps its last aim.
-    if (!grabInput->IsClicked) return;
-    const ESuctionPos aim = JawAt(Position());
-    if (aim == removePos) return;
-    removePos = aim;
-    _aimTween.Kill();
-    constexpr float kTurnSeconds = 0.4f;
-    _aimTween = Tweens::LocalRotate(suctionSkelAnim, aim == ESuctionPos::Up ? kUpAngle : kDownAngle, kTurnSeconds);
+    if (grabInput->IsClicked) TurnToJaw(Position(), removePos, _aimTween, suctionSkelAnim, kUpAngle, kDownAngle);
 }
 
 void Suction::OnPress() {
     GrabObjectBase::OnPress();
-    FirstTouchEvent(kUpAngle, {this, [this] { LeaveHand(); }}, {this, [this] { RefreshGrabInput(suctionSkelAnim); }});
+    TakeFromHand(kUpAngle, suctionSkelAnim);
     PauseGuide();
 }
 

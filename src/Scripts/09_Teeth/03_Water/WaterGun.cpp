@@ -23,24 +23,13 @@ void WaterGun::OnCreate() {
 void WaterGun::OnUpdate() {
     bezierLine->SetLine(DrawBezier::kResolution);
     // From its first press on, also while it lies where it was let go.
-    if (!firstTouch) return;
-    const ERemoverPos aim = JawAt(Position());
-    if (aim == removePos) return;
-    removePos = aim;
-    _aimTween.Kill();
-    constexpr float kTurnSeconds = 0.4f;
-    _aimTween = Tweens::LocalRotate(waterGunSkelAnim, aim == ERemoverPos::Up ? kUpAngle : kDownAngle, kTurnSeconds);
+    if (firstTouch) TurnToJaw(Position(), removePos, _aimTween, waterGunSkelAnim, kUpAngle, kDownAngle);
 }
 
 void WaterGun::OnPress() {
     GrabObjectBase::OnPress();
-    FirstTouchEvent(kUpAngle,
-                    {this,
-                     [this] {
-                         mouthWaterArea->ActiveWater();
-                         LeaveHand();
-                     }},
-                    {this, [this] { RefreshGrabInput(waterGunSkelAnim); }});
+    if (!firstTouch) mouthWaterArea->ActiveWater();
+    TakeFromHand(kUpAngle, waterGunSkelAnim);
     PlaySound("tooth_4_water");
     if (sprayParticle) sprayParticle->On();
     PauseGuide();

@@ -22,7 +22,7 @@ void LaserGun::OnCreate() {
 
 void LaserGun::OnPress() {
     GrabObjectBase::OnPress();
-    FirstTouchEvent(0, {this, [this] { LeaveHand(); }});
+    TakeFromHand();
     PlaySound("tooth_7_laser");
     laserGunSkelAnim->Loop("on");
     if (beamParticle) beamParticle->On();

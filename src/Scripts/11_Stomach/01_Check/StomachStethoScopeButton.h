@@ -1,38 +1,24 @@
 #pragma once
 
-#include "Scripts/15_Cold/01_ColdCare/02_StethoScope/StethoTouchPoint.h"
+#include "Scripts/Common/Kit.h"
+#include "Scripts/Common/Stethoscope.h"
 
 namespace Pomuru_Vetaria::Scripts::_11_Stomach::_01_Check {
 
-using StethoTouchPoint = _15_Cold::_01_ColdCare::_02_StethoScope::StethoTouchPoint;
+using ::Scripts::Common::StethoTouchPoint;
 
-// The chest piece on the end of the tube. The child drags it to one place on the tummy after another; at each it waits
-// for the place's gauge, and comes back.
-class StomachStethoScopeButton : public GrabObjectBase {
+// The chest piece on the end of the tube, over the tummy. Only the first place rings in, and the touch box is fitted
+// at the first touch; a heard place leaves its effect on the chest piece.
+class StomachStethoScopeButton : public StethoChestPiece {
 public:
-    static constexpr int kPoints = 3;
-
-    static void Describe(Fields<StomachStethoScopeButton>& fields);
-    void OnCreate() override;
-    void OnPress() override;
-    void OnRelease() override;
-    void OnContactBegin(Collider& other) override;
-
-    // Arms it where it is now; endCallback runs after the last place.
-    void InitScopeButton(Action endCallback);
-    void UpdateTouchPoint();
-
-    std::vector<Ref<GameObject>> touchPoints;
+    static void Describe(Fields<StomachStethoScopeButton>& fields) { fields.Base<StethoChestPiece>(); }
+    StomachStethoScopeButton() {
+        _firstPointSoundKey = "stomach_1_temperature_guide_02";
+        _bFitAtFirstTouch = true;
+    }
 
 private:
-    void FirstShowPoint();
-    void ShowPoint();
-    void Arrive();
-
-    Ref<SpriteRenderer> _buttonSr;
-    int _pointIndex = 0;
-    Action _stethoEndCallback;
-    bool _bWaitEvent = false;
+    void OnHeard(const StethoTouchPoint& point) override;
 };
 
 }  // namespace Pomuru_Vetaria::Scripts::_11_Stomach::_01_Check

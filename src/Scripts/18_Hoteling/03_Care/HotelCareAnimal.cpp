@@ -94,15 +94,18 @@ Routine HotelCareAnimal::CEndSnack() {
     StartRoutine(CurrentActivity<HotelCareActivity>()->CReadyToSleep());
 }
 
-void HotelCareAnimal::ReadyToSleep() {
+void HotelCareAnimal::ReadyToSleep() { StartRoutine(CSleepy()); }
+
+Routine HotelCareAnimal::CSleepy() {
     PlaySound(ForPatient("hotel_8_{0}_comfort"));
     const TrackEntry sleepy = _careAnimalSkelAnim->Play(_sleepy);
     _careAnimalSkelAnim->AddAnimation(0, fmt::format(_idleBase, 4), true);
-    sleepy.OnComplete({this, [this] {
-                           PlaySleepNarr();
-                           _bodyCol->SetEnabled(true);
-                           handGuide->SetActive(true);
-                       }});
+    // Waited for rather than called back: a "sleepy" that something replaced ends the wait too, and the guest can
+    // still be stroked.
+    co_await sleepy;
+    PlaySleepNarr();
+    _bodyCol->SetEnabled(true);
+    handGuide->SetActive(true);
 }
 
 void HotelCareAnimal::PlaySleepNarr() { PlaySound(fmt::format("narr_vet_{0}", SleepNarrationNumber(PatientKind()))); }
@@ -163,7 +166,9 @@ void HotelCareAnimal::EndStroking() {
 void HotelCareAnimal::PlaySleep() {
     sleepParticle->SetActive(true);
     PlaySound(ForPatient("hotel_8_{0}_sleep"));
-    _careAnimalSkelAnim->Loop(_sleep);
+    // Eased in, so that it settles down to sleep rather than drops.
+    constexpr float kSettleSeconds = 0.6f;
+    _careAnimalSkelAnim->Loop(_sleep).SetMixDuration(kSettleSeconds);
 }
 
 }  // namespace Pomuru_Vetaria::Scripts::_18_Hoteling::_03_Care

@@ -21,6 +21,7 @@ public:
     void EndSnack() { StartRoutine(CEndSnack()); }
     Routine CEndSnack();
     void ReadyToSleep();
+    Routine CSleepy();
     void PlaySleepNarr();
     void PlayLikes();
     void PlaySleep();

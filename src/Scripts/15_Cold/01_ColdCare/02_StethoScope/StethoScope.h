@@ -1,34 +1,17 @@
 #pragma once
 
 #include "Scripts/15_Cold/01_ColdCare/02_StethoScope/StethoScopeButton.h"
-#include "Scripts/Common/DrawBezier.h"
 
 namespace Pomuru_Vetaria::Scripts::_15_Cold::_01_ColdCare::_02_StethoScope {
 
-// The stethoscope in the hand. One tap takes it to its place at the foot of the screen, and from then on the child
-// works its chest piece.
-class StethoScope : public GrabObjectBase {
+// The stethoscope in the hand. Once every place is heard the nose care comes.
+class StethoScope : public Stethoscope {
 public:
-    static void Describe(Fields<StethoScope>& fields);
-    void OnCreate() override;
-    void OnFirstFrame() override;
-    // Late, so that the tube keeps up with the chest piece's moves of this frame.
-    void OnLateUpdate() override { drawBezier->SetLine(DrawBezier::kResolution); }
-    void OnPress() override;
-
-    void ReadyToStethoScope();
-
-    Ref<DrawBezier> drawBezier;
-    // Element 1 is the chest piece.
-    std::vector<Ref<SpriteRenderer>> stethoScopeSrs;
-
-    static constexpr float kTubeWidth = 0.3f;
+    static void Describe(Fields<StethoScope>& fields) { fields.Base<Stethoscope>(); }
+    StethoScope() { _selectSoundKey = "cold_2_stethoscope_select"; }
 
 private:
-    void Finish();
-
-    Ref<StethoScopeButton> _buttonInput;
-    Ref<LineRenderer> _lineRenderer;
+    void OnHeardAll() override;
 };
 
 }  // namespace Pomuru_Vetaria::Scripts::_15_Cold::_01_ColdCare::_02_StethoScope

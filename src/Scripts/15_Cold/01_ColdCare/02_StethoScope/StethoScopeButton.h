@@ -1,35 +1,20 @@
 #pragma once
 
-#include "Scripts/15_Cold/01_ColdCare/02_StethoScope/StethoTouchPoint.h"
+#include "Scripts/Common/Kit.h"
+#include "Scripts/Common/Stethoscope.h"
 
 namespace Pomuru_Vetaria::Scripts::_15_Cold::_01_ColdCare::_02_StethoScope {
 
-// The chest piece on the end of the tube. The child drags it to one place after another; at each it waits for the
-// place's gauge, and comes back.
-class StethoScopeButton : public GrabObjectBase {
+using ::Scripts::Common::StethoTouchPoint;
+
+// The chest piece on the end of the tube. Each place rings in as it shows, and a heard place leaves its effect there.
+class StethoScopeButton : public StethoChestPiece {
 public:
-    static constexpr int kPoints = 3;
-
-    static void Describe(Fields<StethoScopeButton>& fields);
-    void OnCreate() override;
-    void OnPress() override;
-    void OnRelease() override;
-    void OnContactBegin(Collider& other) override;
-
-    // Arms it where it is now; endCallback runs after the last place.
-    void InitScopeButton(Action endCallback);
-    void UpdateTouchPoint();
-
-    std::vector<Ref<GameObject>> touchPoints;
+    static void Describe(Fields<StethoScopeButton>& fields) { fields.Base<StethoChestPiece>(); }
+    StethoScopeButton() { _firstPointSoundKey = _nextPointSoundKey = "cold_2_temperature_guide_02"; }
 
 private:
-    void ShowPoint();
-    void Arrive(Ref<StethoTouchPoint> point);
-
-    Ref<SpriteRenderer> _buttonSr;
-    int _pointIndex = 0;
-    Action _stethoEndCallback;
-    bool _bWaitEvent = false;
+    void OnHeard(const StethoTouchPoint& point) override;
 };
 
 }  // namespace Pomuru_Vetaria::Scripts::_15_Cold::_01_ColdCare::_02_StethoScope

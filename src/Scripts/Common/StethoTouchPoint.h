@@ -1,8 +1,10 @@
 #pragma once
 
-#include "Scripts/Common/Kit.h"
+#include "Engine/Scene/Routine.h"
+#include "Engine/Skeleton/SkeletonAnimation.h"
+#include "Scripts/Common/Prelude.h"
 
-namespace Pomuru_Vetaria::Scripts::_15_Cold::_01_ColdCare::_02_StethoScope {
+namespace Scripts::Common {
 
 // A place to listen at: a pulsing mark on its own skeleton, and a small gauge (child 1 is its bar) that fills by itself
 // once the chest piece is there. Any department's stethoscope may use it: it knows nothing of the one that comes.
@@ -22,4 +24,4 @@ private:
     Ref<SkeletonAnimation> _touchPointSkelAnim;
 };
 
-}  // namespace Pomuru_Vetaria::Scripts::_15_Cold::_01_ColdCare::_02_StethoScope
+}  // namespace Scripts::Common

@@ -1,6 +1,9 @@
-#include "Scripts/15_Cold/01_ColdCare/02_StethoScope/StethoTouchPoint.h"
+#include "Scripts/Common/StethoTouchPoint.h"
 
-namespace Pomuru_Vetaria::Scripts::_15_Cold::_01_ColdCare::_02_StethoScope {
+#include "Engine/Content/Fields.h"
+#include "Scripts/Common/UISetter.h"
+
+namespace Scripts::Common {
 
 REGISTER_COMPONENT(StethoTouchPoint);
 
@@ -24,4 +27,4 @@ Routine StethoTouchPoint::CAutoChargeGaugeEvent(Action eventEndCallback) {
     SetActive(false);
 }
 
-}  // namespace Pomuru_Vetaria::Scripts::_15_Cold::_01_ColdCare::_02_StethoScope
+}  // namespace Scripts::Common
