@@ -163,6 +163,30 @@ TEST_F(BakeTest, OnlyWhatChangedIsDrawnAgainAndWhatIsGoneIsRemoved) {
     EXPECT_TRUE(Stored(otherCheckout.Path(), "sheet.atlas.json"));
 }
 
+TEST_F(BakeTest, WhatOnlyTheToolsReadIsStoredApartWithThePagesThatTheGameDoesNotShow) {
+    WriteSvg("sheet.atlas.svg", "<g id='b'><circle r='20'/></g>");
+    WriteSvg("Docs/also.atlas.svg", "<g id='b'><circle r='20'/></g>");
+    WriteSvg("Docs/own.atlas.svg", "<g id='a'><circle r='9'/></g>");
+    _source.Write("Docs/Picture.template.yaml", "SpriteRenderer: {sprite: 'Docs/own#a'}");
+    const TemporaryFolder tools;
+    ASSERT_THAT(Bake::Run({_source.Folder(), _output.Folder(), _cache.Path(), tools.Path()}).errors, IsEmpty());
+
+    const auto names = [](const std::filesystem::path& folder) {
+        std::vector<std::string> names;
+        const Store store(folder / Store::kFileName);
+        for (const auto& [name, entry] : store.Entries()) {
+            names.push_back(name.starts_with("Pages/") ? "page" : name);
+        }
+        return names;
+    };
+    // The page that both show is the game's.
+    EXPECT_THAT(names(_output.Folder()),
+                testing::UnorderedElementsAre("page", "sheet.atlas.json", "toy.rig.json", "toy.rig.yaml",
+                                              "toy.red.atlas.json", "toy.blue.atlas.json", "page", "page"));
+    EXPECT_THAT(names(tools.Path()), testing::UnorderedElementsAre("Docs/also.atlas.json", "Docs/own.atlas.json",
+                                                                   "Docs/Picture.template.yaml", "page"));
+}
+
 TEST_F(BakeTest, AFolderOfOtherFilesIsNotCleared) {
     _output.Write("letter.txt", "Dear Pomu");
     EXPECT_THAT(RunBake().errors, testing::SizeIs(1));

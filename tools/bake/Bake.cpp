@@ -22,6 +22,8 @@ constexpr const char* kStamp = ".baked";
 // Where the pages lie in the store. A folder of this name, as earlier bakes left it, or a store marks a folder as one
 // that the bake may clear.
 constexpr const char* kPageFolder = "Pages";
+// Content that only the tools read.
+constexpr std::string_view kToolsFolder = "Docs/";
 // What pictures and clips are made from stays behind.
 constexpr std::string_view kSourceEndings[] = {".svg", ".abc", ".recipes.yaml", ".script.yaml", ".voices.yaml", ".md"};
 
@@ -61,11 +63,8 @@ public:
         SeparateOwnPictures();
         MakePages();
         for (const auto& [path, sprites] : _plan.atlases) Attempt([&] { WriteManifest(path, sprites); });
-        Attempt([&] { WriteStore(Engine::Store::Pack(_stored)); });
-        for (const std::string& file : ListFiles(_folders.output)) {
-            if (file != Engine::Store::kFileName) fs::remove(_folders.output / file);
-        }
-        RemoveEmptyFolders(_folders.output);
+        Finish(_folders.output, _stored);
+        if (!_folders.tools.empty()) Finish(_folders.tools, _toolsStored);
         return {_errors, _cache.RenderCount()};
     }
 
@@ -110,15 +109,26 @@ private:
         return paths;
     }
 
-    // Everything the game reads goes into the one store.
-    void Write(const std::string& file, std::string bytes) {
-        const std::scoped_lock lock(_storedMutex);
-        _stored[file] = std::move(bytes);
-    }
+    static bool IsForTools(std::string_view file) { return file.starts_with(kToolsFolder); }
 
-    void WriteStore(const std::string& bytes) {
-        const fs::path target = _folders.output / Engine::Store::kFileName;
-        if (!fs::exists(target) || ReadFile(target) != bytes) WriteFile(target, bytes);
+    // Everything the game reads goes into the one store, and what only the tools read into another.
+    void Write(const std::string& file, std::string bytes, bool forTools) {
+        const std::scoped_lock lock(_storedMutex);
+        (forTools && !_folders.tools.empty() ? _toolsStored : _stored)[file] = std::move(bytes);
+    }
+    void Write(const std::string& file, std::string bytes) { Write(file, std::move(bytes), IsForTools(file)); }
+
+    // Writes the store, unless it is the same, and removes whatever else the folder holds.
+    void Finish(const fs::path& folder, const std::map<std::string, std::string>& stored) {
+        Attempt([&] {
+            const std::string bytes = Engine::Store::Pack(stored);
+            const fs::path target = folder / Engine::Store::kFileName;
+            if (!fs::exists(target) || ReadFile(target) != bytes) WriteFile(target, bytes);
+        });
+        for (const std::string& file : ListFiles(folder)) {
+            if (file != Engine::Store::kFileName) fs::remove(folder / file);
+        }
+        RemoveEmptyFolders(folder);
     }
 
     static void RemoveEmptyFolders(const fs::path& folder) {
@@ -192,16 +202,29 @@ private:
         }
         for (const auto& [group, members] : groups) PackGroup(group, members);
 
+        // A page that the game shows goes with the game, even where the tools show it too.
+        std::set<const Page*> shown;
+        for (const auto& [path, sprites] : _plan.atlases) {
+            if (IsForTools(path)) continue;
+            for (const PlannedSprite& sprite : sprites) {
+                const auto placed = _placed.find({sprite.group, sprite.picture->facts.pixelHash});
+                if (placed != _placed.end()) shown.insert(placed->second.page);
+            }
+        }
         // A page is named by what it holds, so one that the last bake stored is the same, whatever the cache has lost.
-        std::unique_ptr<Engine::Store> last;
-        if (fs::exists(_folders.output / Engine::Store::kFileName)) {
-            Attempt([&] { last = std::make_unique<Engine::Store>(_folders.output / Engine::Store::kFileName); });
+        std::vector<std::unique_ptr<Engine::Store>> last;
+        for (const fs::path& folder : {_folders.output, _folders.tools}) {
+            if (!folder.empty() && fs::exists(folder / Engine::Store::kFileName)) {
+                Attempt([&] { last.push_back(std::make_unique<Engine::Store>(folder / Engine::Store::kFileName)); });
+            }
         }
         std::vector<std::function<void()>> jobs;
         for (const auto& entry : _pages) {
-            jobs.push_back([this, &last, &page = entry.second] {
-                std::optional<std::string> png = last ? last->Read(page.File()) : std::nullopt;
-                Write(page.File(), png ? std::move(*png) : _cache.Page(page.name, [&] { return Compose(page); }));
+            jobs.push_back([this, &last, forTools = !shown.contains(&entry.second), &page = entry.second] {
+                std::optional<std::string> png;
+                for (size_t i = 0; i < last.size() && !png; ++i) png = last[i]->Read(page.File());
+                Write(page.File(), png ? std::move(*png) : _cache.Page(page.name, [&] { return Compose(page); }),
+                      forTools);
             });
         }
         RunAll(jobs);
@@ -274,6 +297,7 @@ private:
     std::map<std::pair<std::string, size_t>, Placed> _placed;
     std::mutex _storedMutex;
     std::map<std::string, std::string> _stored;
+    std::map<std::string, std::string> _toolsStored;
     std::mutex _errorMutex;
     std::set<std::string> _errors;
 };
@@ -281,18 +305,22 @@ private:
 }  // namespace
 
 Outcome Run(const Folders& folders) {
-    const bool baked =
-        fs::exists(folders.output / kPageFolder) || fs::exists(folders.output / Engine::Store::kFileName);
-    if (fs::exists(folders.output) && !fs::is_empty(folders.output) && !baked) {
-        return {{folders.output.string() + " holds files that are not baked ones"}};
+    for (const fs::path& folder : {folders.output, folders.tools}) {
+        if (folder.empty()) continue;
+        const bool baked = fs::exists(folder / kPageFolder) || fs::exists(folder / Engine::Store::kFileName);
+        if (fs::exists(folder) && !fs::is_empty(folder) && !baked) {
+            return {{folder.string() + " holds files that are not baked ones"}};
+        }
+        fs::create_directories(folder);
     }
-    fs::create_directories(folders.output);
 
     std::set<std::string> files = ListFiles(folders.content);
     std::string state = Describe(fs::read_symlink("/proc/self/exe"));
     for (const std::string& file : files) state += Describe(folders.content / file);
+    state += folders.tools.string();
     const fs::path stamp = folders.output / kStamp;
-    if (fs::exists(stamp) && ReadFile(stamp) == Digest(state)) return {};
+    const bool toolsStored = folders.tools.empty() || fs::exists(folders.tools / Engine::Store::kFileName);
+    if (fs::exists(stamp) && ReadFile(stamp) == Digest(state) && toolsStored) return {};
 
     const Outcome outcome = Baker(folders, std::move(files)).Run();
     if (outcome.errors.empty()) WriteFile(stamp, Digest(state));

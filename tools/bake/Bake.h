@@ -13,6 +13,9 @@ struct Folders {
     fs::path output;
     // Empty for "vetaria-bake" in the user's cache folder.
     fs::path cache;
+    // For what is under content/Docs, which only the tools read, and the pages that nothing else uses; it is not
+    // installed. Empty for the output.
+    fs::path tools;
 };
 
 struct Outcome {

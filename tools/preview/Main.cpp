@@ -3,12 +3,14 @@
 #include <CLI/CLI.hpp>
 
 #include "Bake.h"
+#include "Engine/Content/Content.h"
 #include "Engine/Content/DataNode.h"
 #include "Engine/Core/World.h"
 #include "Previews.h"
 
 extern const char* const kContentFolder;
 extern const char* const kDataFolder;
+extern const char* const kToolsDataFolder;
 
 namespace {
 
@@ -55,8 +57,9 @@ int main(int argc, char** argv) try {
     if (!background.text.empty()) options.background = background.AsColor();
 
     // A fault elsewhere in the content is no reason not to draw this.
-    const Bake::Outcome baked = Bake::Run({kContentFolder, kDataFolder});
+    const Bake::Outcome baked = Bake::Run({kContentFolder, kDataFolder, "", kToolsDataFolder});
     for (const std::string& error : baked.errors) fmt::print(stderr, "{}\n", error);
+    Engine::Content::AddRoot(kToolsDataFolder);
 
     const Engine::Log::Capture errors(Engine::Log::Level::Error);
     const ScratchData scratch;
