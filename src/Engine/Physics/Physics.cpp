@@ -28,4 +28,12 @@ std::vector<Ref<Collider>> OverlapCircleAll(Vec2 center, float radius) {
     return found;
 }
 
+std::vector<Ref<Collider>> Running() {
+    std::vector<Ref<Collider>> running;
+    for (const Ref<Collider>& collider : World::Get<Contacts>().Colliders()) {
+        if (collider && collider->IsRunning()) running.push_back(collider);
+    }
+    return running;
+}
+
 }  // namespace Engine::Physics

@@ -10,5 +10,7 @@ namespace Engine::Physics {
 Ref<Collider> OverlapPoint(Vec2 point);
 Ref<Collider> OverlapCircle(Vec2 center, float radius);
 std::vector<Ref<Collider>> OverlapCircleAll(Vec2 center, float radius);
+// Every running collider, in the order they came.
+std::vector<Ref<Collider>> Running();
 
 }  // namespace Engine::Physics

@@ -175,5 +175,27 @@ TEST_P(InputManagerTest, AnAreaHearsOnlyOfAPressThatSlidesOff) {
     EXPECT_EQ(area.exits, 1);
 }
 
+// A script that plays the real game in its window finds what to reach for by this line.
+TEST_P(InputManagerTest, SaysWhereEachColliderInViewStandsInTheWindow) {
+    Open("- {name: far, at: [100, 0], CircleCollider: {radius: 0.5}}");
+    const Log::Capture said(Log::Level::Debug);
+    const auto lastSaid = [&] {
+        Step(15);
+        const auto line = std::ranges::find_if(said.lines.rbegin(), said.lines.rend(),
+                                               [](const std::string& one) { return one.starts_with("in view"); });
+        return line == said.lines.rend() ? std::string() : *line;
+    };
+    const std::string line = lastSaid();
+    const Camera& camera = *Manager().MainCamera();
+    const Vec2 middle = camera.WorldToScreen({0, 0}), edge = camera.WorldToScreen({0.5f, 0.5f});
+    EXPECT_THAT(line, testing::HasSubstr(fmt::format("; ball {:.0f} {:.0f} {:.0f} {:.0f} touch", middle.x,
+                                                     Screen::Height() - middle.y, 2 * (edge.x - middle.x),
+                                                     2 * (edge.y - middle.y))));
+    EXPECT_THAT(line, testing::ContainsRegex("; under [-0-9 ]+ touch"));
+    EXPECT_THAT(line, testing::Not(testing::HasSubstr("far")));
+    ball->SetInteractable(false);
+    EXPECT_THAT(lastSaid(), testing::ContainsRegex("; ball [-0-9 ]+[0-9]($|;)"));
+}
+
 }  // namespace
 }  // namespace Brelo::Module::Input

@@ -1,6 +1,10 @@
 #include "Module/Input/Scripts/InputManager.h"
 
+#include <unordered_set>
+
+#include "Engine/Graphics/Screen.h"
 #include "Engine/Input/Input.h"
+#include "Engine/Physics/Physics.h"
 #include "Module/Input/Scripts/Util.h"
 
 namespace Brelo::Module::Input {
@@ -13,6 +17,31 @@ void InputManager::OnUpdate() {
         UpdateTouches();
     }
     if (Engine::Input::KeyWentDown(Key::Escape)) InputRelease();
+    LogWhatIsInView();
+}
+
+// Four times a second, at debug level, the window's box of each collider in view, by its object's path, and whether a
+// press there would take it, so that a script playing the real game can find what the child would reach for.
+void InputManager::LogWhatIsInView() {
+    constexpr int kEveryFrames = 15;
+    if (Time::Frame() % kEveryFrames != 0 || !MainCamera()) return;
+    std::unordered_set<const Collider*> touchable;
+    for (const Ref<UserInput>& target : _inputTargetList) {
+        if (target && (target->useClick || target->useDrag) && target->Interactable()) {
+            touchable.insert(target->touchCollider.Get());
+        }
+    }
+    const Rect view = MainCamera()->View();
+    std::string seen;
+    for (const Ref<Collider>& collider : Physics::Running()) {
+        const Rect box = collider->Bounds();
+        if (!box.Overlaps(view)) continue;
+        const Vec2 low = MainCamera()->WorldToScreen(box.min), high = MainCamera()->WorldToScreen(box.max);
+        seen += fmt::format("; {} {:.0f} {:.0f} {:.0f} {:.0f}{}", collider->Object().Path(), (low.x + high.x) / 2,
+                            Screen::Height() - (low.y + high.y) / 2, std::abs(high.x - low.x), std::abs(high.y - low.y),
+                            touchable.contains(collider.Get()) ? " touch" : "");
+    }
+    Log::Debug("in view{}", seen);
 }
 
 void InputManager::OnAppPause(bool paused) {

@@ -53,6 +53,7 @@ private:
     void UpdateTouches();
     void Press(Vec2 point, bool isOverUI, int finger);
     void Drag(Vec2 point);
+    void LogWhatIsInView();
     Vec2 ToWorld(Vec2 screenPoint) { return MainCamera() ? MainCamera()->ScreenToWorld(screenPoint) : Vec2(); }
 
     std::vector<Ref<UserInput>> _inputTargetList;
