@@ -3,19 +3,10 @@
 #include "Scripts/18_Hoteling/02_Bath/02_PopBubble/BubbleSpawnerController.h"
 #include "Scripts/18_Hoteling/02_Bath/03_Shower/HotelShower.h"
 #include "Scripts/18_Hoteling/02_Bath/05_FootCare/FootCare.h"
+#include "Scripts/18_Hoteling/HotelKinds.h"
 #include "Scripts/18_Hoteling/HotellingMasterScene.h"
 
 namespace Pomuru_Vetaria::Scripts::_18_Hoteling::_02_Bath {
-
-namespace {
-
-size_t KindIndex(EAnimalKind kind, size_t count) {
-    const auto index = static_cast<size_t>(kind);
-    if (index >= count) throw std::out_of_range(fmt::format("eAnimalKind: {}", index));
-    return index;
-}
-
-}  // namespace
 
 REGISTER_COMPONENT(HotelBathActivity);
 

@@ -1,18 +1,9 @@
 #include "Scripts/18_Hoteling/03_Care/HotelCareAnimal.h"
 
 #include "Scripts/18_Hoteling/03_Care/HotelCareActivity.h"
+#include "Scripts/18_Hoteling/HotelKinds.h"
 
 namespace Pomuru_Vetaria::Scripts::_18_Hoteling::_03_Care {
-
-namespace {
-
-size_t KindIndex(EAnimalKind kind, size_t count) {
-    const auto index = static_cast<size_t>(kind);
-    if (index >= count) throw std::out_of_range(fmt::format("eAnimalKind: {}", index));
-    return index;
-}
-
-}  // namespace
 
 REGISTER_COMPONENT(HotelCareAnimal);
 

@@ -1,17 +1,8 @@
 #include "Scripts/18_Hoteling/03_Care/HotelSnack.h"
 
+#include "Scripts/18_Hoteling/HotelKinds.h"
+
 namespace Pomuru_Vetaria::Scripts::_18_Hoteling::_03_Care {
-
-namespace {
-
-size_t KindIndex(EAnimalKind kind) {
-    constexpr size_t kKinds = 7;
-    const auto index = static_cast<size_t>(kind);
-    if (index >= kKinds) throw std::out_of_range(fmt::format("eAnimalKind: {}", index));
-    return index;
-}
-
-}  // namespace
 
 REGISTER_COMPONENT(HotelSnack);
 

@@ -1,6 +1,7 @@
 #include "Scripts/18_Hoteling/02_Bath/05_FootCare/FootCare.h"
 
 #include "Scripts/18_Hoteling/02_Bath/HotelBathActivity.h"
+#include "Scripts/18_Hoteling/HotelKinds.h"
 
 namespace Pomuru_Vetaria::Scripts::_18_Hoteling::_02_Bath::_05_FootCare {
 
@@ -9,12 +10,6 @@ namespace {
 // Where the dirt lies on a back paw's picture, by kind.
 constexpr std::array<Vec2, 7> kScratchLocalPos{
     {{0, 1.51f}, {0, 1.707f}, {0, 1.709f}, {0, 1.761f}, {0, 1.77f}, {0, 1.431f}, {0.012f, 1.536f}}};
-
-size_t KindIndex(EAnimalKind kind) {
-    const auto index = static_cast<size_t>(kind);
-    if (index >= kScratchLocalPos.size()) throw std::out_of_range(fmt::format("eAnimalKind: {}", index));
-    return index;
-}
 
 }  // namespace
 
