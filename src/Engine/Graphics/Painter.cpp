@@ -45,6 +45,30 @@ unsigned FeaturesOf(const Command& command) {
 
 void Scissor(const PixelRect& area) { glScissor(area.x, area.y, area.width, area.height); }
 
+// What a cover leaves of an area: all of it but where the cover spans it from side to side, or top to bottom.
+PixelRect Uncovered(const PixelRect& area, const PixelRect& cover) {
+    const PixelRect both = area.Within(cover);
+    if (both.IsEmpty()) return area;
+    if (both == area) return {};
+    PixelRect left = area;
+    if (both.x == area.x && both.width == area.width) {
+        if (both.y == area.y) {
+            left.y += both.height;
+            left.height -= both.height;
+        } else if (both.y + both.height == area.y + area.height) {
+            left.height -= both.height;
+        }
+    } else if (both.y == area.y && both.height == area.height) {
+        if (both.x == area.x) {
+            left.x += both.width;
+            left.width -= both.width;
+        } else if (both.x + both.width == area.x + area.width) {
+            left.width -= both.width;
+        }
+    }
+    return left;
+}
+
 // What the game draws with, so that each can be made ready before it is needed: a variant of the shader, the kind of
 // page it reads, and whether it draws into a mask layer. Software GL builds code for each variant and for each state
 // it meets it in (the page's halves and filtering, the target's format, a clear within the scissor), which takes long
@@ -206,16 +230,17 @@ public:
         if (keeps && _backdropLength == 0 && steadyPixels > screenPixels * kBackdropScreens) {
             const Timings::Part backdrop("backdrop");
             _backdrop.Bind(_screen.width, _screen.height);
-            Run(batches, _backdrop.framebuffer, _screen, 0, steady);
+            Uncover(batches, _screen, 0, steady);
+            Run(batches, _backdrop.framebuffer, 0, steady);
             _backdropLength = steady;
         }
         if (keeps) _canvas.Bind(_screen.width, _screen.height);
         const size_t first = keeps ? _backdropLength : 0;
         // Each changed area is painted from the bottom up; what lies outside them all is as the last frame left it.
         for (const PixelRect& area : changed) {
-            if (first > 0) Copy(_backdrop.framebuffer, _canvas.framebuffer, area);
-            Run(batches, keeps ? GLint(_canvas.framebuffer) : _screenFramebuffer, area, first,
-                batches.Commands().size());
+            const PixelRect below = Uncover(batches, area, first, batches.Commands().size());
+            if (first > 0 && !below.IsEmpty()) Copy(_backdrop.framebuffer, _canvas.framebuffer, below);
+            Run(batches, keeps ? GLint(_canvas.framebuffer) : _screenFramebuffer, first, batches.Commands().size());
         }
         glDisable(GL_SCISSOR_TEST);
         // The kept picture goes to the screen whole, whose pixels the driver need not have kept.
@@ -243,16 +268,55 @@ private:
         _textures.Prepare(screen, whole);
     }
 
-    // The commands from `first` to before `end`, within the area, into the framebuffer.
-    void Run(const Batcher& batches, GLint into, const PixelRect& area, size_t first, size_t end) {
+    // Whether the command, drawn now, would leave nothing below it showing within its cover.
+    bool Covers(const Command& command) const {
+        if (command.kind != Command::Kind::Draw || command.cover.IsEmpty()) return false;
+        const Texture* page = command.style.texture;
+        return (!page || _textures.IsReady(*page)) && (!command.coverMask || _textures.IsReady(*command.coverMask));
+    }
+
+    // Finds what the commands from `first` to before `end` may show of the area, each (`_open`), from the top down:
+    // below one that covers a part of it from side to side, only what it leaves. Mask layers are drawn for all that
+    // reads them, and under a blur, which reads what lies around, all is painted. Returns what they leave of the area
+    // for what lies below them.
+    PixelRect Uncover(const Batcher& batches, const PixelRect& area, size_t first, size_t end) {
+        const std::vector<Command>& commands = batches.Commands();
+        _open.assign(end - first, area);
+        if (std::any_of(commands.begin() + std::ptrdiff_t(first), commands.begin() + std::ptrdiff_t(end),
+                        [](const Command& command) { return command.kind == Command::Kind::Blur; }))
+            return area;
+        // From the top down: what covers, and what reads each mask layer, since it last was cleared.
+        PixelRect left = area;
+        std::map<int, PixelRect> read;
+        for (size_t i = end; i-- > first;) {
+            const Command& command = commands[i];
+            PixelRect& open = _open[i - first];
+            if (command.target == Batcher::kNone) {
+                open = left;
+                if (!left.IsEmpty() && Covers(command)) left = Uncovered(left, command.cover);
+            } else {
+                open = read[command.target];
+                if (command.kind == Command::Kind::Clear) read[command.target] = {};
+            }
+            if (command.maskLayer != Batcher::kNone && !open.IsEmpty()) {
+                PixelRect& reads = read[command.maskLayer];
+                reads = reads.IsEmpty() ? open : reads.Including(open);
+            }
+        }
+        return left;
+    }
+
+    // The commands from `first` to before `end`, within what `Uncover` left of the area, into the framebuffer.
+    void Run(const Batcher& batches, GLint into, size_t first, size_t end) {
         _into = into;
         glBindFramebuffer(GL_FRAMEBUFFER, _into);
         _target = Batcher::kNone;
         const std::vector<PixelRect>& bounds = _damage.Bounds();
         for (size_t i = first; i < end; ++i) {
             const Command& command = batches.Commands()[i];
-            // What lies wholly outside the area is not sent at all, which software GL would set up to no avail.
-            const PixelRect within = (i < bounds.size() ? bounds[i] : command.area).Within(area);
+            // What lies wholly outside the area, or under what covers it, is not sent at all, which software GL would
+            // set up to no avail.
+            const PixelRect within = (i < bounds.size() ? bounds[i] : command.area).Within(_open[i - first]);
             if (within.IsEmpty()) continue;
             Aim(command.target);
             Scissor(within);
@@ -490,6 +554,8 @@ private:
     // The canvas or the screen.
     GLint _into = 0;
     std::map<int, Gl::Target> _maskLayers;
+    // What each command being run may show of its area.
+    std::vector<PixelRect> _open;
     std::array<Gl::Target, 2> _blurHalves;
     PixelRect _screen;
     GLint _screenFramebuffer = 0;
