@@ -45,29 +45,59 @@ unsigned FeaturesOf(const Command& command) {
 
 void Scissor(const PixelRect& area) { glScissor(area.x, area.y, area.width, area.height); }
 
-// What a cover leaves of an area: all of it but where the cover spans it from side to side, or top to bottom.
-PixelRect Uncovered(const PixelRect& area, const PixelRect& cover) {
-    const PixelRect both = area.Within(cover);
-    if (both.IsEmpty()) return area;
-    if (both == area) return {};
-    PixelRect left = area;
-    if (both.x == area.x && both.width == area.width) {
-        if (both.y == area.y) {
-            left.y += both.height;
-            left.height -= both.height;
-        } else if (both.y + both.height == area.y + area.height) {
-            left.height -= both.height;
-        }
-    } else if (both.y == area.y && both.height == area.height) {
-        if (both.x == area.x) {
-            left.x += both.width;
-            left.width -= both.width;
-        } else if (both.x + both.width == area.x + area.width) {
-            left.width -= both.width;
-        }
+// What covers leave of an area: a few rectangles that overlap none.
+class Open {
+public:
+    static Open Of(const PixelRect& area) {
+        Open open;
+        open.Add(area);
+        return open;
     }
-    return left;
-}
+
+    std::span<const PixelRect> Parts() const { return {_parts.data(), _count}; }
+    bool IsEmpty() const { return _count == 0; }
+    PixelRect Bounds() const {
+        PixelRect bounds;
+        for (const PixelRect& part : Parts()) bounds = bounds.IsEmpty() ? part : bounds.Including(part);
+        return bounds;
+    }
+
+    // What is left of each part with the cover taken out: above and below it the part's width, beside it its height.
+    // As it is when that would take more parts than are kept, each of which costs a draw of all that lies below.
+    Open Without(const PixelRect& cover) const {
+        Open left;
+        for (const PixelRect& part : Parts()) {
+            const PixelRect both = part.Within(cover);
+            if (both.IsEmpty()) {
+                if (!left.Add(part)) return *this;
+                continue;
+            }
+            const int top = both.y + both.height;
+            const int right = both.x + both.width;
+            const std::array pieces{PixelRect{part.x, part.y, part.width, both.y - part.y},
+                                    PixelRect{part.x, top, part.width, part.y + part.height - top},
+                                    PixelRect{part.x, both.y, both.x - part.x, both.height},
+                                    PixelRect{right, both.y, part.x + part.width - right, both.height}};
+            for (const PixelRect& piece : pieces) {
+                if (!left.Add(piece)) return *this;
+            }
+        }
+        return left;
+    }
+
+private:
+    static constexpr size_t kMostParts = 6;
+
+    bool Add(const PixelRect& part) {
+        if (part.IsEmpty()) return true;
+        if (_count == kMostParts) return false;
+        _parts[_count++] = part;
+        return true;
+    }
+
+    std::array<PixelRect, kMostParts> _parts{};
+    size_t _count = 0;
+};
 
 // What the game draws with, so that each can be made ready before it is needed: a variant of the shader, the kind of
 // page it reads, and whether it draws into a mask layer. Software GL builds code for each variant and for each state
@@ -238,8 +268,9 @@ public:
         const size_t first = keeps ? _backdropLength : 0;
         // Each changed area is painted from the bottom up; what lies outside them all is as the last frame left it.
         for (const PixelRect& area : changed) {
-            const PixelRect below = Uncover(batches, area, first, batches.Commands().size());
-            if (first > 0 && !below.IsEmpty()) Copy(_backdrop.framebuffer, _canvas.framebuffer, below);
+            const Open below = Uncover(batches, area, first, batches.Commands().size());
+            for (const PixelRect& part : first > 0 ? below.Parts() : std::span<const PixelRect>())
+                Copy(_backdrop.framebuffer, _canvas.framebuffer, part);
             Run(batches, keeps ? GLint(_canvas.framebuffer) : _screenFramebuffer, first, batches.Commands().size());
         }
         glDisable(GL_SCISSOR_TEST);
@@ -276,31 +307,31 @@ private:
     }
 
     // Finds what the commands from `first` to before `end` may show of the area, each (`_open`), from the top down:
-    // below one that covers a part of it from side to side, only what it leaves. Mask layers are drawn for all that
-    // reads them, and under a blur, which reads what lies around, all is painted. Returns what they leave of the area
-    // for what lies below them.
-    PixelRect Uncover(const Batcher& batches, const PixelRect& area, size_t first, size_t end) {
+    // below one that covers a part of it, only what it leaves. Mask layers are drawn for all that reads them, and
+    // under a blur, which reads what lies around, all is painted. Returns what they leave of the area for what lies
+    // below them.
+    Open Uncover(const Batcher& batches, const PixelRect& area, size_t first, size_t end) {
         const std::vector<Command>& commands = batches.Commands();
-        _open.assign(end - first, area);
+        _open.assign(end - first, Open::Of(area));
         if (std::any_of(commands.begin() + std::ptrdiff_t(first), commands.begin() + std::ptrdiff_t(end),
                         [](const Command& command) { return command.kind == Command::Kind::Blur; }))
-            return area;
+            return Open::Of(area);
         // From the top down: what covers, and what reads each mask layer, since it last was cleared.
-        PixelRect left = area;
+        Open left = Open::Of(area);
         std::map<int, PixelRect> read;
         for (size_t i = end; i-- > first;) {
             const Command& command = commands[i];
-            PixelRect& open = _open[i - first];
+            Open& open = _open[i - first];
             if (command.target == Batcher::kNone) {
                 open = left;
-                if (!left.IsEmpty() && Covers(command)) left = Uncovered(left, command.cover);
+                if (!left.IsEmpty() && Covers(command)) left = left.Without(command.cover);
             } else {
-                open = read[command.target];
+                open = Open::Of(read[command.target]);
                 if (command.kind == Command::Kind::Clear) read[command.target] = {};
             }
             if (command.maskLayer != Batcher::kNone && !open.IsEmpty()) {
                 PixelRect& reads = read[command.maskLayer];
-                reads = reads.IsEmpty() ? open : reads.Including(open);
+                reads = reads.IsEmpty() ? open.Bounds() : reads.Including(open.Bounds());
             }
         }
         return left;
@@ -316,14 +347,16 @@ private:
             const Command& command = batches.Commands()[i];
             // What lies wholly outside the area, or under what covers it, is not sent at all, which software GL would
             // set up to no avail.
-            const PixelRect within = (i < bounds.size() ? bounds[i] : command.area).Within(_open[i - first]);
-            if (within.IsEmpty()) continue;
-            Aim(command.target);
-            Scissor(within);
-            switch (command.kind) {
-                case Command::Kind::Clear: Clear(command.clearColor); break;
-                case Command::Kind::Draw: Draw(command); break;
-                case Command::Kind::Blur: Blur(command); break;
+            for (const PixelRect& part : _open[i - first].Parts()) {
+                const PixelRect within = (i < bounds.size() ? bounds[i] : command.area).Within(part);
+                if (within.IsEmpty()) continue;
+                Aim(command.target);
+                Scissor(within);
+                switch (command.kind) {
+                    case Command::Kind::Clear: Clear(command.clearColor); break;
+                    case Command::Kind::Draw: Draw(command); break;
+                    case Command::Kind::Blur: Blur(command); break;
+                }
             }
         }
         Aim(Batcher::kNone);
@@ -555,7 +588,7 @@ private:
     GLint _into = 0;
     std::map<int, Gl::Target> _maskLayers;
     // What each command being run may show of its area.
-    std::vector<PixelRect> _open;
+    std::vector<Open> _open;
     std::array<Gl::Target, 2> _blurHalves;
     PixelRect _screen;
     GLint _screenFramebuffer = 0;
