@@ -267,11 +267,15 @@ public:
         if (keeps) _canvas.Bind(_screen.width, _screen.height);
         const size_t first = keeps ? _backdropLength : 0;
         // Each changed area is painted from the bottom up; what lies outside them all is as the last frame left it.
-        for (const PixelRect& area : changed) {
-            const Open below = Uncover(batches, area, first, batches.Commands().size());
-            for (const PixelRect& part : first > 0 ? below.Parts() : std::span<const PixelRect>())
+        // The kept room goes behind them all first: software GL finishes what it has been given before it copies.
+        const size_t end = batches.Commands().size();
+        for (const PixelRect& area : first > 0 ? std::span(changed) : std::span<const PixelRect>()) {
+            for (const PixelRect& part : Uncover(batches, area, first, end).Parts())
                 Copy(_backdrop.framebuffer, _canvas.framebuffer, part);
-            Run(batches, keeps ? GLint(_canvas.framebuffer) : _screenFramebuffer, first, batches.Commands().size());
+        }
+        for (const PixelRect& area : changed) {
+            Uncover(batches, area, first, end);
+            Run(batches, keeps ? GLint(_canvas.framebuffer) : _screenFramebuffer, first, end);
         }
         glDisable(GL_SCISSOR_TEST);
         // The kept picture goes to the screen whole, whose pixels the driver need not have kept.
