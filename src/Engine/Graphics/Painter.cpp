@@ -270,8 +270,8 @@ public:
         // The kept room goes behind them all first: software GL finishes what it has been given before it copies.
         const size_t end = batches.Commands().size();
         for (const PixelRect& area : first > 0 ? std::span(changed) : std::span<const PixelRect>()) {
-            for (const PixelRect& part : Uncover(batches, area, first, end).Parts())
-                Copy(_backdrop.framebuffer, _canvas.framebuffer, part);
+            const Open below = Uncover(batches, area, first, end);
+            for (const PixelRect& part : below.Parts()) Copy(_backdrop.framebuffer, _canvas.framebuffer, part);
         }
         for (const PixelRect& area : changed) {
             Uncover(batches, area, first, end);
