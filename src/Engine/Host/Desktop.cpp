@@ -65,6 +65,7 @@ private:
 
     void SetPaused(bool paused) {
         if (paused == _world.IsPaused()) return;
+        Log::Debug("{}", paused ? "the game pauses: its window is hidden or has lost the focus" : "the game goes on");
         if (paused) Input::PostCancel();
         _sound.SetPaused(paused);
         _world.SetPaused(paused);
