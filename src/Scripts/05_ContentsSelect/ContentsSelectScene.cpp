@@ -43,8 +43,10 @@ void ContentsSelectScene::OnDisable() {
 
 Routine ContentsSelectScene::CEnter() {
     SetTouchBlock(true);
-    for (int id = 0; id < Brelo::Module::StickerBook::StickerResourceData::kStarterCount; ++id)
-        stickerDataManager->Acquire(id);
+    // The starters come with the first visit; later ones leave them be (the store warns of a sticker granted twice).
+    for (int id = 0; id < Brelo::Module::StickerBook::StickerResourceData::kStarterCount; ++id) {
+        if (!stickerDataManager->IsOwn(id)) stickerDataManager->Acquire(id);
+    }
     HideBannerAds();
     GameData::Instance().AutoChangeChar();
     PlaySound("bgm_contents");

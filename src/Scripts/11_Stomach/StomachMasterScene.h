@@ -17,7 +17,4 @@ public:
     Asset<Atlas> surgeryAtlas, cureAtlas;
 };
 
-// Which entry of a pair of values is the patient's: the labrador's comes first.
-inline size_t BreedIndex() { return PatientKind() == EAnimalKind::Labrador ? 0 : 1; }
-
 }  // namespace Pomuru_Vetaria::Scripts::_11_Stomach

@@ -19,10 +19,11 @@ size_t StoredIndex(const std::string& key, size_t count) {
     return index >= 0 && size_t(index) < count ? index : 0;
 }
 
-bool IsFirstTime(const std::string& key, bool flush) {
+// Stored at once: a kill just after must not bring the first time back.
+bool IsFirstTime(const std::string& key) {
     if (Preferences::HasKey(key)) return false;
     Preferences::SetInt(key, 1);
-    if (flush) Preferences::Flush();
+    Preferences::Flush();
     return true;
 }
 
@@ -141,10 +142,10 @@ Ref<BoneFollower> GameData::FindCureAnimalBone(const BoneFollowers& bones, std::
     return found == bones.end() ? nullptr : *found;
 }
 
-bool GameData::CheckFirstLogin() { return IsFirstTime(enterLobbyCount, true); }
-bool GameData::CanTutoRunGame() { return IsFirstTime(RUNGAME, false); }
-bool GameData::CanTutoEarBacteria() { return IsFirstTime(EARBACTERIA, false); }
-bool GameData::CanTutoPlay(std::string_view game) { return IsFirstTime(fmt::format(checkCanTuto, game), true); }
+bool GameData::CheckFirstLogin() { return IsFirstTime(enterLobbyCount); }
+bool GameData::CanTutoRunGame() { return IsFirstTime(RUNGAME); }
+bool GameData::CanTutoEarBacteria() { return IsFirstTime(EARBACTERIA); }
+bool GameData::CanTutoPlay(std::string_view game) { return IsFirstTime(fmt::format(checkCanTuto, game)); }
 bool GameData::IsShownAllStickerEffect() const { return Preferences::HasKey(STICKER_ALL_ACQ_EFFECT_SHOW_KEY); }
 
 void GameData::SaveIsShownAllStickerEffect() {

@@ -1,7 +1,10 @@
 #include "Scripts/Common/XrayBase.h"
 
 #include "Engine/Content/Fields.h"
+#include "Engine/Graphics/SpriteRenderer.h"
+#include "Module/Input/Scripts/InputManager.h"
 #include "Scripts/Common/CommonUtil.h"
+#include "Scripts/Common/GameData.h"
 
 namespace Scripts::Common {
 namespace {
@@ -10,6 +13,8 @@ constexpr float kParkedBeyondEdge = 5;
 constexpr float kSlideSeconds = 1;
 constexpr float kSweepDegreesPerStep = 4.2f;
 constexpr float kTravelPerMoveSound = 2;
+constexpr float kBoundaryInset = 0.5f;
+constexpr float kSettleSpeed = 5;
 
 }  // namespace
 
@@ -147,6 +152,44 @@ Routine XrayBase::CExitXray(Action endCallBack, std::string displayOffSoundKey, 
     Tweens::LocalMove(xrayHandle, _foldedHandlePos, kSlideSeconds).SetEase(Ease::InOutSine);
     co_await Tweens::MoveX(this, xrayStartPosX, kSlideSeconds).SetEase(Ease::InBack);
     endCallBack();
+}
+
+void XrayBase::WatchPatient() {
+    xrayOnAction.Add(this, &XrayBase::ShowPatientPictures);
+    // The screen lights up a moment after the first touch: its pictures are made ready from then.
+    firstXrayTouchAction = {this, [this] { ExpectPagesBelow(*animalBoneBundles.at(BreedIndex())); }};
+    movableBoundary->size = 2.0f * RealSize() - Vec2(kBoundaryInset, 0);
+    movableBoundary->offset = {};
+    InputManager::Instance().MovableBoundary = movableBoundary;
+}
+
+void XrayBase::ShowPatientPictures() {
+    _currBoneBundle = animalBoneBundles.at(BreedIndex());
+    _currBoneBundle->SetActive(true);
+}
+
+void XrayBase::SettleOn(Vec2 mark, bool stopScanSound, Action onThere) {
+    handleUserInput->SetEnabled(false);
+    handleCollider->SetEnabled(false);
+    xrayCollider->SetActive(false);
+    InputManager::Instance().InputRelease();
+    shakeGuideSequence.Kill();
+    if (stopScanSound) StopSound(xrayScanSoundKey);
+    InputManager::Instance().MovableBoundary = nullptr;
+    movableBoundary->SetActive(false);
+    Tweens::Move(xrayHandle, mark, kSettleSpeed).BySpeed().SetEase(Ease::OutQuad).OnComplete(std::move(onThere));
+}
+
+Routine XrayBase::CShowTreated(float seconds, Action endCallback, std::string displayOffSoundKey,
+                               std::string disappearSoundKey) {
+    // A mark found before the screen had lit up leaves nothing to show.
+    if (_currBoneBundle) {
+        _currBoneBundle->Child(0).SetActive(false);
+        _currBoneBundle->Child(1).SetActive(true);
+    }
+    co_await Seconds(seconds);
+    if (_currBoneBundle) _currBoneBundle->SetActive(false);
+    ExitXray(std::move(endCallback), std::move(displayOffSoundKey), std::move(disappearSoundKey));
 }
 
 }  // namespace Scripts::Common

@@ -86,6 +86,16 @@ TEST_F(BoardTest, AFreshBoardOpensWithTheSameNineAndTakesOneChoice) {
     EXPECT_EQ(Game().currentIconDataList, grid);
 }
 
+TEST_F(BoardTest, TheStartersAreGivenAtTheFirstVisitAndLaterVisitsLeaveThemBeWithoutAWarning) {
+    const Log::Capture warnings(Log::Level::Warning);
+    for (int visit = 0; visit < 2; ++visit) {
+        OpenKnownBoard();
+        SecondsUntilOpen();
+        EXPECT_THAT(Owned(), ElementsAre(0, 1));
+    }
+    EXPECT_THAT(warnings.lines, testing::IsEmpty());
+}
+
 TEST_F(BoardTest, ASwipeMovesOneColumnByOneSlot) {
     struct Case {
         const char* name;

@@ -49,6 +49,23 @@ TEST_F(StomachTest, TheNozzleTurnsWithTheFingerBetweenItsLimits) {
     }
 }
 
+TEST_F(StomachTest, TheWindowIntoTheTummyIsFramedInThePatientsOwnCoat) {
+    for (const auto& [kind, color, coat] : {std::tuple{EAnimalKind::Poodle, EColor::Grey, "poodle_grey"},
+                                            {EAnimalKind::Labrador, EColor::Yellow, "labrador_yellow"}}) {
+        SCOPED_TRACE(coat);
+        GameData::Instance().SetCurrentMapData({EActivityKind::Stomach, kind, color});
+        OpenScene("_stomach");
+        Step();
+        GoTo(StomachMasterScene::kCure);
+        const auto& pieces = Named<StomachCureActivity>("cure").bellyPieces;
+        ASSERT_EQ(pieces.size(), 12u);
+        for (const Ref<SpriteRenderer>& piece : pieces) {
+            ASSERT_TRUE(piece->sprite);
+            EXPECT_THAT(piece->sprite->name, testing::MatchesRegex(std::string("belly_(top|corner|side)_") + coat));
+        }
+    }
+}
+
 TEST_F(StomachTest, SevenSuctionsWithTheFingerOnTheHoseThenTheWater) {
     GoTo(StomachMasterScene::kCure);
     auto& hose = Named<StomachSuctionHose>("suctionHose");

@@ -56,6 +56,23 @@ TEST_F(GameState, ReceptionistsTakeTurnsAndFirstTimesComeOnce) {
     }
 }
 
+// A kill straight after a first time must not bring that first time back.
+TEST_F(GameState, AFirstTimeIsOnDiskAsSoonAsItIsTaken) {
+    GameData& data = GameData::Instance();
+    const std::vector<std::pair<std::function<bool()>, std::string>> firsts{
+        {[&] { return data.CheckFirstLogin(); }, GameData::enterLobbyCount},
+        {[&] { return data.CanTutoRunGame(); }, GameData::RUNGAME},
+        {[&] { return data.CanTutoEarBacteria(); }, GameData::EARBACTERIA},
+        {[&] { return data.CanTutoPlay("ear"); }, "canTuto_ear"},
+    };
+    for (const auto& [first, key] : firsts) {
+        SCOPED_TRACE(key);
+        EXPECT_TRUE(first());
+        EXPECT_TRUE(PreferenceFile(DataFolder::Path() / "preferences.db").Read().contains(key));
+        EXPECT_FALSE(first());
+    }
+}
+
 TEST_F(GameState, ASkeletonIsDressedAsThePatientInAPoseThatItHas) {
     OpenObjects("- {name: patient, SkeletonAnimation: }");
     SkeletonAnimation& patient = Named<SkeletonAnimation>("patient");

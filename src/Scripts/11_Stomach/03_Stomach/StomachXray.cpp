@@ -5,6 +5,10 @@
 
 namespace Pomuru_Vetaria::Scripts::_11_Stomach::_03_Stomach {
 
+namespace {
+constexpr float kCleanSeconds = 2;
+}  // namespace
+
 REGISTER_COMPONENT(StomachXray);
 
 using FindMatchPoint = _13_Bone::_02_Surgery::_02_SurgeryBone::_02_MatchBone::FindMatchPoint;
@@ -16,49 +20,26 @@ void StomachXray::Describe(Fields<StomachXray>& fields) {
 
 void StomachXray::OnFirstFrame() {
     XrayBase::OnFirstFrame();
-    xrayOnAction.Add(this, &StomachXray::SetAnimalBone);
-    movableBoundary->size = 2.0f * RealSize() - Vec2(0.5f, 0);
-    movableBoundary->offset = {};
-    InputManager::Instance().MovableBoundary = movableBoundary;
-}
-
-void StomachXray::SetAnimalBone() {
-    _currBoneBundle = animalBoneBundles.at(BreedIndex());
-    _currBoneBundle->SetActive(true);
+    WatchPatient();
 }
 
 void StomachXray::OnContactBegin(Collider& other) {
-    if (!handleUserInput || !handleUserInput->IsClicked || !other.GetComponent<FindMatchPoint>()) return;
-    // Switching the handle's touch off first drops it from the input, so no release of the arm's own follows: the
-    // scan goes on sounding until the room changes.
-    handleUserInput->SetEnabled(false);
-    handleCollider->SetEnabled(false);
-    xrayCollider->SetActive(false);
-    EndPress();
-    shakeGuideSequence.Kill();
-    InputManager::Instance().MovableBoundary = nullptr;
-    movableBoundary->SetActive(false);
-
+    if (!Scanning() || !other.GetComponent<FindMatchPoint>()) return;
+    // The scan goes on sounding until the room changes.
     const Vec2 trouble = other.Position();
-    Tweens::Move(xrayHandle, trouble, 5).BySpeed().SetEase(Ease::OutQuad).OnComplete(this, [trouble] {
-        SpawnParticle(kOnTarget, trouble);
-        if (const Ref<StomachActivity> activity = CurrentActivity<StomachActivity>()) {
-            activity->StartRoutine(activity->CStartStomachCure());
-        }
-    });
+    SettleOn(trouble, false, {this, [trouble] {
+                                  SpawnParticle(kOnTarget, trouble);
+                                  if (const Ref<StomachActivity> activity = CurrentActivity<StomachActivity>()) {
+                                      activity->StartRoutine(activity->CStartStomachCure());
+                                  }
+                              }});
 }
 
 Routine StomachXray::CEndXray(Action endCallback) {
     PlaySound("stomach_5_particle_01");
     SpawnParticle(kOnTarget, handleCollider->Position());
-    if (_currBoneBundle) {
-        _currBoneBundle->Child(0).SetActive(false);
-        _currBoneBundle->Child(1).SetActive(true);
-    }
     PlaySound("stomach_5_xray_off");
-    co_await Seconds(2);
-    if (_currBoneBundle) _currBoneBundle->SetActive(false);
-    ExitXray(endCallback);
+    co_await CShowTreated(kCleanSeconds, std::move(endCallback));
 }
 
 }  // namespace Pomuru_Vetaria::Scripts::_11_Stomach::_03_Stomach

@@ -6,8 +6,16 @@ REGISTER_COMPONENT(StomachCureActivity);
 
 void StomachCureActivity::Describe(Fields<StomachCureActivity>& fields) {
     fields.Base<ActivityBase>();
-    REQUIRED_FIELDS(backGround, suctionHose, waterHose, stains, pillSkelAnim);
+    REQUIRED_FIELDS(backGround, suctionHose, waterHose, stains, pillSkelAnim, bellyPieces);
     SCENE_METHODS(EndStomach);
+}
+
+void StomachCureActivity::Dress() {
+    for (const Ref<SpriteRenderer>& piece : bellyPieces) {
+        std::string name = piece->Object().name;
+        name.pop_back();
+        UISetter::SetSprite(piece, activityAtlas, ForPatient("belly_" + name + "_{0}_{1}"));
+    }
 }
 
 Routine StomachCureActivity::COpening() {

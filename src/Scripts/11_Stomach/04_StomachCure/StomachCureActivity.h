@@ -19,6 +19,8 @@ public:
 
     static void Describe(Fields<StomachCureActivity>& fields);
     void OnFirstFrame() override { StartRoutine(COpening()); }
+    // The belly round the window takes the patient's coat.
+    void Dress() override;
 
     void ShakeBack();
     void EndSuction();
@@ -30,6 +32,8 @@ public:
     Ref<StomachWaterHose> waterHose;
     std::vector<Ref<Scratch>> stains;
     Ref<SkeletonAnimation> pillSkelAnim;
+    // The belly round the window, each piece named for its sprite ("top", "corner" or "side") and its quarter.
+    std::vector<Ref<SpriteRenderer>> bellyPieces;
 
 private:
     Routine COpening();
