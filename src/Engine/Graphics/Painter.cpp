@@ -45,31 +45,52 @@ unsigned FeaturesOf(const Command& command) {
 
 void Scissor(const PixelRect& area) { glScissor(area.x, area.y, area.width, area.height); }
 
-// What the game draws with, so that each can be made ready before it is needed: a variant of the shader, and whether
-// it draws into a mask layer. Software GL builds code for each variant and for each state it meets it in, which takes
-// long enough the first time to miss several frames.
+// What the game draws with, so that each can be made ready before it is needed: a variant of the shader, the kind of
+// page it reads, and whether it draws into a mask layer. Software GL builds code for each variant and for each state
+// it meets it in (the page's halves and filtering, the target's format, a clear within the scissor), which takes long
+// enough the first time to miss several frames. Each is drawn into the screen as it is and into a texture like the
+// kept pictures, which in a window are of another format.
+enum class Page : std::uint8_t {
+    None,
+    // Uploaded whole, with no halves; also what a page drawn shrunk is drawn from until its halves come.
+    Whole,
+    // Whole, with its halves beside it.
+    WithHalves,
+    // From its halves.
+    Halved,
+};
+
 struct Kind {
-    unsigned features;
+    unsigned features = 0;
+    Page page = Page::None;
     bool intoMask = false;
+    // A clear within the scissor, which the driver draws.
+    bool clears = false;
 };
 
 constexpr auto kKinds = [] {
-    std::array<Kind, 18> kinds;
+    std::array<Kind, 32> kinds;
     size_t next = 0;
-    for (const unsigned texture : {0u, unsigned(Shaders::kTextured), unsigned(Shaders::kShrunk)}) {
-        for (const unsigned mask : {0u, unsigned(Shaders::kInsideMask), unsigned(Shaders::kOutsideMask)})
-            kinds[next++] = {texture | mask};
+    kinds[next++] = {.clears = true};
+    kinds[next++] = {.intoMask = true, .clears = true};
+    constexpr std::array masks{0u, unsigned(Shaders::kInsideMask), unsigned(Shaders::kOutsideMask)};
+    for (const unsigned mask : masks) kinds[next++] = {mask};
+    for (const Page page : {Page::Whole, Page::WithHalves}) {
+        for (const unsigned mask : masks) kinds[next++] = {Shaders::kTextured | mask, page};
+        kinds[next++] = {Shaders::kTextured | Shaders::kMaskShape, page, true};
+        kinds[next++] = {Shaders::kTextured | Shaders::kGlow, page};
+        kinds[next++] = {Shaders::kTextured | Shaders::kIris, page};
+        kinds[next++] = {Shaders::kTextured | Shaders::kIrisShape, page};
     }
-    for (const unsigned texture : {Shaders::kTextured, Shaders::kShrunk}) {
-        kinds[next++] = {texture | Shaders::kMaskShape, true};
-        kinds[next++] = {texture | Shaders::kGlow};
+    for (const Page page : {Page::Halved, Page::Whole}) {
+        for (const unsigned mask : masks) kinds[next++] = {Shaders::kShrunk | mask, page};
+        kinds[next++] = {Shaders::kShrunk | Shaders::kMaskShape, page, true};
+        kinds[next++] = {Shaders::kShrunk | Shaders::kGlow, page};
     }
     kinds[next++] = {Shaders::kIris};
     kinds[next++] = {Shaders::kIrisShape};
-    kinds[next++] = {Shaders::kTextured | Shaders::kIris};
-    kinds[next++] = {Shaders::kTextured | Shaders::kIrisShape};
-    kinds[next++] = {Shaders::kBlur};
-    return kinds;
+    kinds[next++] = {Shaders::kBlur, Page::Whole};
+    return next == kinds.size() ? kinds : throw "the kinds are miscounted";
 }();
 
 void DrawTriangles(const Command& command) {
@@ -100,22 +121,36 @@ public:
         glActiveTexture(GL_TEXTURE0 + Shaders::kPictureUnit);
         for (size_t end = std::min(_warmed + kinds, kKinds.size()); _warmed < end; ++_warmed) {
             const Kind& kind = kKinds[_warmed];
-            if (kind.features & Shaders::kBlur) {
-                _warmingTarget.Bind(3, 3);
-            } else if (kind.intoMask) {
-                _warmingMask.Bind(3, 3, GL_RED);
-            } else {
-                glBindFramebuffer(GL_FRAMEBUFFER, _screenFramebuffer);
+            const bool blurs = kind.features & Shaders::kBlur;
+            const std::array<GLuint, 2> screens{GLuint(_screenFramebuffer), _warmingTarget.framebuffer};
+            const std::array<GLuint, 1> masks{_warmingMask.framebuffer};
+            for (const GLuint into :
+                 kind.intoMask ? std::span<const GLuint>(masks) : std::span<const GLuint>(screens)) {
+                glBindFramebuffer(GL_FRAMEBUFFER, into);
+                if (kind.clears) {
+                    Clear({});
+                    continue;
+                }
+                if (blurs) {
+                    glDisable(GL_BLEND);
+                } else {
+                    glEnable(GL_BLEND);
+                }
+                glBindTexture(GL_TEXTURE_2D, kind.page == Page::Halved       ? _warmingHalved
+                                             : kind.page == Page::WithHalves ? _warmingWithHalves
+                                                                             : _warmingPicture);
+                const Shaders::Variant& shader = Use(kind.features, {0, 0, 1, 1});
+                glUniform4f(shader.values, 0, 0, 0, 0);
+                glDrawElements(GL_TRIANGLES, 3, GL_UNSIGNED_INT, nullptr);
             }
-            if (kind.features & Shaders::kBlur) {
-                glDisable(GL_BLEND);
-            } else {
-                glEnable(GL_BLEND);
+            // The blur halves what it reads by copying, and a kept picture is copied to the screen.
+            if (blurs) {
+                glBindFramebuffer(GL_READ_FRAMEBUFFER, _screenFramebuffer);
+                glBindFramebuffer(GL_DRAW_FRAMEBUFFER, _warmingTarget.framebuffer);
+                glBlitFramebuffer(0, 0, 2, 2, 0, 0, 1, 1, GL_COLOR_BUFFER_BIT, GL_LINEAR);
+                Copy(_screenFramebuffer, _warmingTarget.framebuffer, {0, 0, 1, 1});
+                Copy(_warmingTarget.framebuffer, _screenFramebuffer, {0, 0, 1, 1});
             }
-            glBindTexture(GL_TEXTURE_2D, kind.features & Shaders::kShrunk ? _warmingHalved : _warmingPicture);
-            const Shaders::Variant& shader = Use(kind.features, {0, 0, 1, 1});
-            glUniform4f(shader.values, 0, 0, 0, 0);
-            glDrawElements(GL_TRIANGLES, 3, GL_UNSIGNED_INT, nullptr);
         }
         glBindFramebuffer(GL_FRAMEBUFFER, _screenFramebuffer);
         glEnable(GL_BLEND);
@@ -290,17 +325,24 @@ private:
     }
 
     // Textures like the game's in all that the driver builds code for: pages and the screen are of any size, so
-    // these are not powers of two. Each is transparent.
+    // these are not powers of two. Each is transparent, and each of the ways a page is drawn has one: whole with no
+    // halves, whole with its halves beside it, and shrunk from its halves.
     void MakeWarmingTextures() {
         constexpr int kSide = 24;
         const std::vector<Pixel> clear(kSide * kSide);
         _warmingPicture = Gl::MakeTexture(kSide, kSide);
         glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, kSide, kSide, GL_RGBA, GL_UNSIGNED_BYTE, clear.data());
-        _warmingHalved = Gl::MakeTexture(kSide, kSide, GL_RGBA, PageDecoder::kHalvings);
-        for (int level = 0; level <= PageDecoder::kHalvings; ++level) {
-            glTexSubImage2D(GL_TEXTURE_2D, level, 0, 0, kSide >> level, kSide >> level, GL_RGBA, GL_UNSIGNED_BYTE,
-                            clear.data());
+        for (Gl::Texture* halved : {&_warmingHalved, &_warmingWithHalves}) {
+            *halved = Gl::MakeTexture(kSide, kSide, GL_RGBA, PageDecoder::kHalvings);
+            glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, kSide, kSide, GL_RGBA, GL_UNSIGNED_BYTE, clear.data());
+            // As the pages' halves are given: each level made, not only filled, or the texture is incomplete and
+            // the driver draws it as a texture of another kind.
+            for (int level = 1; level <= PageDecoder::kHalvings; ++level) {
+                glTexImage2D(GL_TEXTURE_2D, level, GL_RGBA8, kSide >> level, kSide >> level, 0, GL_RGBA,
+                             GL_UNSIGNED_BYTE, clear.data());
+            }
         }
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
         _warmingMask.Bind(3, 3, GL_RED);
         Clear({});
         _warmingTarget.Bind(3, 3);
@@ -433,7 +475,7 @@ private:
 
     Shaders _shaders;
     size_t _warmed = 0;
-    Gl::Texture _warmingPicture, _warmingHalved;
+    Gl::Texture _warmingPicture, _warmingHalved, _warmingWithHalves;
     Gl::Target _warmingMask, _warmingTarget;
     TextureStore _textures;
     Gl::Buffer _vertices = Gl::Make<Gl::Buffer>(glGenBuffers);
