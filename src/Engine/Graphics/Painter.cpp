@@ -2,6 +2,7 @@
 
 #include <malloc.h>
 
+#include "Engine/Core/Memory.h"
 #include "Engine/Core/Timings.h"
 
 #include "Engine/Graphics/Batcher.h"
@@ -159,6 +160,9 @@ public:
         if (_warmed == kKinds.size()) {
             glBindTexture(GL_TEXTURE_2D, _warmingHalved);
             glGenerateMipmap(GL_TEXTURE_2D);
+            glFinish();
+            // The shader compiler's code is done with.
+            Memory::GiveBackCode();
         }
     }
 
@@ -166,6 +170,8 @@ public:
         const Timings::Part part("paint");
         glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &_screenFramebuffer);
         _screen = batches.ScreenArea();
+        // What the driver built code with since, and no frame runs, goes.
+        Memory::GiveBackCodeSoon();
         PrepareTextures(batches, whole);
         {
             const Timings::Part geometry("geometry");
