@@ -202,8 +202,10 @@ bool Run::StaysUntouched(const Gesture& gesture) {
 void Run::Perform(const Gesture& gesture, bool withShot) {
     // Counted first, since the gesture may end the scene.
     ++_journey.errand.gestures[gesture.step];
+    if (_trace) _trace->Aim(gesture);
     {
         Hand hand(gesture, _options.touch);
+        _hand = &hand;
         const int scene = _sceneCount;
         for (bool goesOn = true; goesOn;) {
             Step();
@@ -211,6 +213,8 @@ void Run::Perform(const Gesture& gesture, bool withShot) {
             goesOn = hand.Advance();
             if ((hand.IsHalfway() || !goesOn) && std::exchange(withShot, false)) Shoot(gesture.step, hand.Position());
         }
+        _hand = nullptr;
+        if (_trace) _trace->WayLeft(hand.WayLeft());
     }
     Step();
 }
@@ -335,7 +339,7 @@ void Run::Step() {
     ResizeWhenDue();
     if (_options.secondFinger) _secondFinger.Advance(IsRestless());
     _figures.Step();
-    if (_trace) _trace->Note();
+    if (_trace) _trace->Note(_hand && _hand->HasArrived());
     if (_sceneShotAt && Now() >= *_sceneShotAt) {
         _sceneShotAt.reset();
         Shoot("open");

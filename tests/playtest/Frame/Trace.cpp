@@ -5,6 +5,15 @@
 #include "Engine/Scene/Component.h"
 
 namespace Playtest {
+namespace {
+
+// "" for nothing, "?" for a place that the game gives no name.
+std::string Named(const std::optional<Spot>& spot) {
+    const auto seen = spot ? spot->SeenAs() : std::nullopt;
+    return seen ? fmt::format("{} {:.0f} {:.0f}", seen->first, seen->second.x, seen->second.y) : spot ? "?" : "";
+}
+
+}  // namespace
 
 using namespace Engine;
 
@@ -17,14 +26,32 @@ Trace::Trace(const std::filesystem::path& file) : _file(file) {
 void Trace::Enter(const std::string& scene) {
     _file << "scene " << scene << '\n';
     _openedAt = Time::UnscaledNow();
+    _goal.reset();
 }
 
-void Trace::Note() {
+void Trace::Aim(const Gesture& gesture) {
+    _goal.reset();
+    if (!gesture.legs.empty()) _goal = gesture.legs.front().anchor;
+    _file << fmt::format("aim {}; {}; {}\n", gesture.step, Named(gesture.grab), Named(_goal));
+}
+
+void Trace::WayLeft(const std::vector<Vec2>& points) {
+    if (points.empty()) return;
+    _file << "rest";
+    for (const Vec2& point : points) _file << fmt::format(" {:.0f} {:.0f}", point.x, Screen::Height() - point.y);
+    _file << '\n';
+}
+
+void Trace::Note(bool hasArrived) {
     for (const Touch& touch : Input::Pointers()) {
         if (touch.phase == TouchPhase::Stationary) continue;
         const char* deed = touch.phase == TouchPhase::Began ? "down" : touch.IsOver() ? "up" : "move";
-        _file << fmt::format("{:.3f} {} {:.0f} {:.0f}\n", Time::UnscaledNow() - _openedAt, deed, touch.position.x,
+        _file << fmt::format("{:.3f} {} {:.0f} {:.0f}", Time::UnscaledNow() - _openedAt, deed, touch.position.x,
                              Screen::Height() - touch.position.y);
+        if (hasArrived) _file << " there";
+        if (const std::string goal = Named(_goal); goal.size() > 1) _file << "; " << goal;
+        _file << '\n';
+        if (touch.IsOver()) _goal.reset();
     }
 }
 
