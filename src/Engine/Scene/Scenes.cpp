@@ -1,6 +1,7 @@
 #include "Engine/Scene/Scenes.h"
 
 #include <future>
+#include <set>
 
 #include "Engine/Content/Content.h"
 #include "Engine/Content/ObjectBuilder.h"
