@@ -1,3 +1,5 @@
+#include <regex>
+
 #include "Engine/Storage/Files.h"
 #include "Frame/Run.h"
 #include "Module/Input/Scripts/UserInput.h"
@@ -41,7 +43,7 @@ Report PlayIn(const std::string& wardFields, Options options) {
     Files::Replace(content.Path() / "Ward.scene.yaml", R"(
 objects:
   - use: Common/Camera
-  - {name: sore, at: [3, 1]}
+  - {name: sore, at: [3, 1], CircleCollider: {radius: 0.2}}
   - name: tool
     at: [-3, -1]
     CircleCollider: {radius: 0.8}
@@ -66,6 +68,34 @@ TEST(Playtest, LandsAPartOnAMovingTargetAtTheFirstTry) {
         EXPECT_THAT(report.scenes, ElementsAre("Ward", "Corridor"));
         EXPECT_LT(report.gameSeconds, 3.5);
     }
+}
+
+// The real window's trial finds what a gesture took hold of and went to by the names and places of the game's own line
+// of what is in view, and follows the goal as it moves.
+TEST(Playtest, TracesWhatEachGestureTakesAndFollowsWhereItGoes) {
+    const TemporaryFolder folder;
+    const Log::Capture seen(Log::Level::Debug);
+    EXPECT_TRUE(PlayIn("{}", {.trace = folder.Path() / "trace"}).Passed());
+    const std::string trace = Files::Read(folder.Path() / "trace");
+
+    std::smatch aim;
+    ASSERT_TRUE(std::regex_search(trace, aim, std::regex("\naim dab; tool (\\d+ \\d+); sore \\d+ (\\d+)\n")));
+    // The tool waits to be taken, and the sore goes to and fro.
+    const auto inView = std::ranges::find_if(
+        seen.lines, [](const std::string& line) { return line.find("; tool ") != std::string::npos; });
+    ASSERT_NE(inView, seen.lines.end());
+    EXPECT_THAT(*inView, HasSubstr("; tool " + aim[1].str() + " "));
+    EXPECT_TRUE(std::regex_search(*inView, std::regex("; sore \\d+ " + aim[2].str() + " "))) << *inView;
+
+    std::set<std::string> goals;
+    bool arrived = false;
+    const std::regex point("\\d+\\.\\d+ (?:move|up) \\d+ \\d+( there)?; sore (\\d+) \\d+");
+    for (auto line = std::sregex_iterator(trace.begin(), trace.end(), point); line != std::sregex_iterator(); ++line) {
+        arrived |= (*line)[1].matched;
+        goals.insert((*line)[2]);
+    }
+    EXPECT_TRUE(arrived);
+    EXPECT_GT(goals.size(), 2u) << trace;
 }
 
 TEST(Playtest, NamesTheStepThatNeverEndsWhichTheMonkeyDoesNotLeaveEither) {

@@ -1,5 +1,7 @@
 #include "Engine/Core/Timings.h"
 
+#include <sys/resource.h>
+
 #include <ctime>
 #include <thread>
 
@@ -32,6 +34,7 @@ void Part::Begin(std::string_view name) {
     _index = int(found - frame.begin());
     _wallMs = Milliseconds(CLOCK_MONOTONIC);
     _processorMs = Milliseconds(CLOCK_THREAD_CPUTIME_ID);
+    _peakKb = PeakKb();
 }
 
 void Part::End() {
@@ -41,6 +44,15 @@ void Part::End() {
     total.wallMs += Milliseconds(CLOCK_MONOTONIC) - _wallMs;
     total.processorMs += Milliseconds(CLOCK_THREAD_CPUTIME_ID) - _processorMs;
     ++total.count;
+    total.peakRiseKb += PeakKb() - _peakKb;
+}
+
+const std::vector<Total>& Frame() { return frame; }
+
+long PeakKb() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_maxrss;
 }
 
 std::vector<Total> TakeFrame() {

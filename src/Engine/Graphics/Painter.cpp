@@ -2,6 +2,7 @@
 
 #include <malloc.h>
 
+#include "Engine/Core/Memory.h"
 #include "Engine/Core/Timings.h"
 
 #include "Engine/Graphics/Batcher.h"
@@ -213,6 +214,9 @@ public:
         if (_warmed == kKinds.size()) {
             glBindTexture(GL_TEXTURE_2D, _warmingHalved);
             glGenerateMipmap(GL_TEXTURE_2D);
+            glFinish();
+            // The shader compiler's code is done with.
+            Memory::GiveBackCode();
         }
     }
 
@@ -220,6 +224,8 @@ public:
         const Timings::Part part("paint");
         glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &_screenFramebuffer);
         _screen = batches.ScreenArea();
+        // What the driver built code with since, and no frame runs, goes.
+        Memory::GiveBackCodeSoon();
         PrepareTextures(batches, whole);
         {
             const Timings::Part geometry("geometry");
@@ -292,12 +298,13 @@ private:
         const float screen = float(_screen.width) * _screen.height;
         std::vector<TextureStore::Use> used;
         for (const Command& command : batches.Commands()) {
-            if (command.style.texture) used.push_back({command.style.texture, command.shrunk, command.pixels});
+            if (command.style.texture)
+                used.push_back({command.style.texture, command.shrunk, command.pixels, command.fullSize});
             if (const Asset<Sprite> shape = IrisShape(command.style.material))
-                used.push_back({shape->texture.get(), false, screen});
+                used.push_back({shape->texture.get(), false, screen, true});
         }
-        // As it grows it is drawn shrunk first.
-        for (const Texture* texture : batches.Awaited()) used.push_back({texture, true, 0});
+        // As it grows it is drawn shrunk first, and soon whole.
+        for (const Texture* texture : batches.Awaited()) used.push_back({texture, true, 0, true});
         const bool hasForgotten = _textures.Forget();
         if (_textures.Keep(used) || hasForgotten) LetGoOfDeleted();
         _textures.Prepare(screen, whole);

@@ -1,10 +1,12 @@
 #include "Engine/Scene/Scenes.h"
 
 #include <future>
+#include <set>
 
 #include "Engine/Content/Content.h"
 #include "Engine/Content/ObjectBuilder.h"
 #include "Engine/Content/Templates.h"
+#include "Engine/Core/Memory.h"
 #include "Engine/Graphics/Atlas.h"
 #include "Engine/Graphics/PageDecoder.h"
 #include "Engine/Scene/Hierarchy.h"
@@ -113,6 +115,9 @@ public:
         World::Get<PageDecoder>().LetGoOfAll();
         Log::Debug("scene {} is open", name);
         loaded(name);
+        // Whatever code the new scene's first frames run is read again from the cache at once; what ran only to build
+        // it, or the driver's compiler since the last scene, need not stay.
+        Memory::GiveBackCodeSoon();
     }
 
     void Step(Phase phase) override {

@@ -2,6 +2,8 @@
 
 #include <fmt/core.h>
 
+#include <functional>
+
 #include "Engine/Core/Names.h"
 
 namespace Engine {

@@ -1,5 +1,7 @@
 #include "Engine/Graphics/SpriteRenderer.h"
+#include "Module/Input/Scripts/InputManager.h"
 #include "Module/Sound/Scripts/SoundManager.h"
+#include "Scripts/Common/GameData.h"
 #include "Scripts/Common/XrayBase.h"
 #include "Support/PictureTest.h"
 
@@ -96,6 +98,75 @@ TEST_F(XrayTest, LeavesTheScreenWhollyFromWhereverItWasLeft) {
     Step();
     EXPECT_GT(xray->xrayFrameSkelAnim->Bounds().min.x, 6.4f);
     EXPECT_GT(xray->GetComponent<SkeletonAnimation>()->Bounds().min.x, 6.4f);
+}
+
+// A department's X-ray, as the bone's and the stomach's are: it looks for the collider tagged "Finish".
+class MarkFinder : public XrayBase {
+public:
+    static void Describe(Fields<MarkFinder>& fields) {
+        fields.Base<XrayBase>();
+        REQUIRED_FIELDS(movableBoundary, animalBoneBundles);
+    }
+    void OnFirstFrame() override {
+        XrayBase::OnFirstFrame();
+        WatchPatient();
+    }
+    void OnContactBegin(Collider& other) override {
+        if (Scanning() && other.Object().tag == "Finish")
+            SettleOn(other.Position(), stopScanSound, {this, [this] { ++found; }});
+    }
+    void Close(Action endCallback) { StartRoutine(CShowTreated(2, std::move(endCallback))); }
+
+    bool stopScanSound = false;
+    int found = 0;
+};
+REGISTER_COMPONENT(MarkFinder);
+
+using XrayMarkTest = GameTest;
+
+TEST_F(XrayMarkTest, TheArmSettlesOnTheMarkShowsThisBreedsPicturesAndThenTheTreatedOne) {
+    InputManager& input = InputManager::Instance();
+    for (const bool stopScanSound : {false, true}) {
+        SCOPED_TRACE(stopScanSound);
+        GameData::Instance().SetCurrentMapData({EActivityKind::Bone, EAnimalKind::Poodle, EColor::Grey});
+        OpenObjects(R"(
+- use: Common/Camera
+- {name: boundary, BoxCollider: }
+- {name: mark, tag: Finish, at: [-2, 0.5], CircleCollider: {radius: 0.25}}
+- {name: labrador, active: false, children: [{name: broken}, {name: set, active: false}]}
+- {name: poodle, active: false, children: [{name: broken}, {name: set, active: false}]}
+- use: Common/XrayArm
+  with: {class: MarkFinder}
+  MarkFinder: {movableBoundary: boundary, animalBoneBundles: [labrador, poodle]})");
+        SoundManager::Instance().InitSoundSourceData(LoadAsset<SoundSourceData>("Common/common"));
+        auto& xray = Named<MarkFinder>("xray");
+        xray.stopScanSound = stopScanSound;
+        bool swept = false;
+        xray.rotateEndCallBack = {&xray, [&] { swept = true; }};
+        xray.EntranceXray();
+        ASSERT_TRUE(StepUntil([&] { return swept; }));
+        EXPECT_EQ(input.MovableBoundary.Get(), &Named<BoxCollider>("boundary"));
+
+        Press(xray.xrayHandle->Position());
+        DragTo({-2, 0.5f});
+        ASSERT_TRUE(StepUntil([&] { return xray.found == 1; }, 3));
+        Release();
+        StepSeconds(1);
+        EXPECT_THAT(xray.xrayHandle->Position(), IsNear(-2, 0.5f));
+        EXPECT_FALSE(xray.handleUserInput->IsEnabled() || Named("boundary").IsActive() || input.MovableBoundary);
+        EXPECT_EQ(IsSoundPlaying("xray_scan"), !stopScanSound);
+        EXPECT_TRUE(Named("poodle").IsActive());
+        EXPECT_FALSE(Named("labrador").IsActive());
+
+        bool left = false;
+        xray.Close({&xray, [&] { left = true; }});
+        Step();
+        EXPECT_TRUE(Named("poodle").Child(1).IsActive());
+        EXPECT_FALSE(Named("poodle").Child(0).IsActive());
+        ASSERT_TRUE(StepUntil([&] { return left; }, 5));
+        EXPECT_FALSE(Named("poodle").IsActive());
+        EXPECT_EQ(xray.found, 1);
+    }
 }
 
 }  // namespace

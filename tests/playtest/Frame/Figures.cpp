@@ -3,6 +3,7 @@
 #include <sys/resource.h>
 
 #include <ctime>
+#include <fstream>
 
 #include "Engine/Core/Timings.h"
 
@@ -42,16 +43,34 @@ struct Easel {
     int peakMb = 0;
 };
 
-// Each time the peak of memory rises by a MiB, where it was and what the pages held then.
+// A field of the kernel's account of this process, in KiB.
+long StatusKb(std::string_view field) {
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);) {
+        if (line.starts_with(field) && line.size() > field.size() && line[field.size()] == ':')
+            return std::atol(line.c_str() + field.size() + 1);
+    }
+    return 0;
+}
+
+// Each time the peak of memory rises by a MiB, where it was, what the pages held then, what is resident now (of
+// memory of its own, and of files such as the program and its libraries) and in which parts of the frame it rose.
 void ExplainMemory(Easel& easel, const std::string& scene) {
     const int peakMb = Figures::PeakRssMb();
     const int before = std::exchange(easel.peakMb, std::max(peakMb, easel.peakMb));
     // From the first frame on.
     if (before == 0 || peakMb <= before) return;
     const PageDecoder& decoder = World::Get<PageDecoder>();
-    fmt::print(stderr, "peak memory {} MiB at frame {} in {} ({}): pages uploaded {:.1f} MiB, decoded {:.1f} MiB\n",
+    std::string parts;
+    for (const Timings::Total& part : Timings::Frame()) {
+        if (part.peakRiseKb >= 512) parts += fmt::format(", {} +{:.1f}", part.name, double(part.peakRiseKb) / 1024);
+    }
+    fmt::print(stderr,
+               "peak memory {} MiB at frame {} in {} ({}): pages uploaded {:.1f} MiB, decoded {:.1f} MiB; now {:.1f} "
+               "MiB of its own, {:.1f} of files{}\n",
                peakMb, Time::Frame(), scene, easel.step, double(decoder.CopiesBytes()) / (1 << 20),
-               double(decoder.HeldBytes()) / (1 << 20));
+               double(decoder.HeldBytes()) / (1 << 20), double(StatusKb("RssAnon")) / 1024,
+               double(StatusKb("RssFile") + StatusKb("RssShmem")) / 1024, parts);
 }
 
 void Explain(const std::string& scene, const std::string& step, double ms, double processorMs) {
@@ -134,6 +153,8 @@ std::optional<double> Figures::FrameMs(double share) const {
 int Figures::FramesOverBudget() const {
     return static_cast<int>(std::ranges::count_if(_frameMs, [](double ms) { return ms > 1000.0 / 60; }));
 }
+
+int Figures::RssMb() { return int(StatusKb("VmRSS") >> 10); }
 
 int Figures::PeakRssMb() {
     rusage usage;

@@ -79,6 +79,15 @@ void Hand::FollowLeg(const Gesture::Leg& leg) {
     }
 }
 
+std::vector<Vec2> Hand::WayLeft() const {
+    std::vector<Vec2> points;
+    for (size_t leg = _leg; leg < _gesture.legs.size(); ++leg) {
+        const auto& anchor = _gesture.legs[leg].anchor;
+        if (const auto point = anchor ? anchor->OnScreen() : std::nullopt) points.push_back(*point + _grip);
+    }
+    return points;
+}
+
 bool Hand::IsHalfway() const {
     // A long rub often ends early, when its work is done.
     constexpr float kLongEnough = 0.7f;

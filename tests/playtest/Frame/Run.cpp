@@ -5,6 +5,7 @@
 
 #include <thread>
 
+#include "Engine/Graphics/PageDecoder.h"
 #include "Engine/Graphics/Screen.h"
 #include "Engine/Host/Locale.h"
 #include "Engine/Net/Http.h"
@@ -79,6 +80,8 @@ void Run::Play(Report& report) {
     report.overdrawMax = _figures.overdrawMax;
     report.loadMsMax = _figures.loadMsMax;
     report.peakRssMb = Figures::PeakRssMb();
+    report.rssMb = Figures::RssMb();
+    report.pagesMb = int(World::Get<PageDecoder>().CopiesBytes() >> 20);
     report.frameMsMedian = _figures.FrameMs(0.5);
     report.frameMsP99 = _figures.FrameMs(0.99);
     report.frameMsMax = _figures.FrameMs(1);
@@ -199,8 +202,10 @@ bool Run::StaysUntouched(const Gesture& gesture) {
 void Run::Perform(const Gesture& gesture, bool withShot) {
     // Counted first, since the gesture may end the scene.
     ++_journey.errand.gestures[gesture.step];
+    if (_trace) _trace->Aim(gesture);
     {
         Hand hand(gesture, _options.touch);
+        _hand = &hand;
         const int scene = _sceneCount;
         for (bool goesOn = true; goesOn;) {
             Step();
@@ -208,6 +213,8 @@ void Run::Perform(const Gesture& gesture, bool withShot) {
             goesOn = hand.Advance();
             if ((hand.IsHalfway() || !goesOn) && std::exchange(withShot, false)) Shoot(gesture.step, hand.Position());
         }
+        _hand = nullptr;
+        if (_trace) _trace->WayLeft(hand.WayLeft());
     }
     Step();
 }
@@ -332,7 +339,7 @@ void Run::Step() {
     ResizeWhenDue();
     if (_options.secondFinger) _secondFinger.Advance(IsRestless());
     _figures.Step();
-    if (_trace) _trace->Note();
+    if (_trace) _trace->Note(_hand);
     if (_sceneShotAt && Now() >= *_sceneShotAt) {
         _sceneShotAt.reset();
         Shoot("open");

@@ -9,6 +9,8 @@
 
 namespace Playtest {
 
+class Hand;
+
 // Starts a world, plays it as the options say, and ends it.
 Report Play(const Options& options);
 // The same for several runs in one world; each after the first begins where the last ended, on the board.
@@ -57,6 +59,8 @@ private:
     SecondFinger _secondFinger;
     std::optional<Shots> _shots;
     std::optional<Trace> _trace;
+    // The gesture under way, if any.
+    const Hand* _hand = nullptr;
 
     int _sceneCount = 0;
     std::set<std::string> _stepsSeen;

@@ -76,7 +76,7 @@ std::optional<Vec2> ReachTarget(UserInput& input) {
 Spot::Spot(Vec2 worldPoint) : _locate([worldPoint] { return ToScreen(worldPoint); }) {}
 
 void Spot::Follow(ObjectRef object) {
-    _object = object;
+    _object = _named = object;
     _locate = [object, named = _component]() -> std::optional<Vec2> {
         if (!object || !object->IsActive()) return std::nullopt;
         return ToScreen(AreaOf(*object, named).Center(), object);
@@ -85,6 +85,7 @@ void Spot::Follow(ObjectRef object) {
 
 Spot Spot::OriginOf(ObjectRef object) {
     Spot spot;
+    spot._named = object;
     spot._locate = [object]() -> std::optional<Vec2> {
         if (!object || !object->IsActive()) return std::nullopt;
         return ToScreen(object->Position(), object);
@@ -101,6 +102,8 @@ Spot Spot::Pixel(Vec2 screenPoint) {
 
 Spot Spot::operator+(Vec2 offset) const {
     Spot spot;
+    spot._named = _named;
+    spot._component = _component;
     spot._locate = [base = *this, offset] {
         const std::optional<Vec2> point = base.OnScreen();
         return point ? *point + offset * PixelsPerUnit() : point;
@@ -117,6 +120,20 @@ std::optional<Vec2> Spot::TouchPoint() const {
         if (UserInput* input = _object->GetComponentInChildren<UserInput>()) return ReachTarget(*input);
     }
     return IsOnScreen(*point) && !EventSystem::GraphicAt(*point) ? point : std::nullopt;
+}
+
+std::optional<std::pair<std::string, Vec2>> Spot::SeenAs() const {
+    // A control stands where the window's size puts it, and the line of what is in view cannot say when it takes a
+    // press.
+    if (!_named || !_named->IsActive() || !Camera::Main() || _named->GetComponentInParent<Canvas>())
+        return std::nullopt;
+    const Collider* collider = dynamic_cast<const Collider*>(_component.Get());
+    if (UserInput* input = _named->GetComponent<UserInput>(); input && !collider) collider = input->TouchCollider();
+    if (!collider) collider = _named->GetComponent<Collider>();
+    if (!collider || !collider->IsRunning()) return std::nullopt;
+    const Rect box = collider->Bounds();
+    const Vec2 middle = (Camera::Main()->WorldToScreen(box.min) + Camera::Main()->WorldToScreen(box.max)) / 2.0f;
+    return std::pair(collider->Object().Path(), Vec2(middle.x, Screen::Height() - middle.y));
 }
 
 float PixelsPerUnit() { return ToScreen({0, 1}).y - ToScreen({0, 0}).y; }

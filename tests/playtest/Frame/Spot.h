@@ -34,6 +34,9 @@ public:
     // Where a press would reach it now, if anywhere.
     std::optional<Vec2> TouchPoint() const;
     GameObject* Object() const { return _object; }
+    // The collider that stands for it, as the game names it in its debug line of what is in view, and the middle of its
+    // box in window pixels from the top left; nothing for a control, a point or an object without a running collider.
+    std::optional<std::pair<std::string, Vec2>> SeenAs() const;
 
 private:
     void Follow(ObjectRef object);
@@ -42,6 +45,8 @@ private:
     bool _isPixel = false;
     ObjectRef _object;
     Ref<const Component> _component;
+    // What it is on or beside, whatever its place.
+    ObjectRef _named;
 };
 
 // Screen pixels to a world unit.

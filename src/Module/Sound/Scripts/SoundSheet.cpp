@@ -67,7 +67,8 @@ std::optional<SoundSheet> SoundSheet::FromJson(std::string_view text) {
         for (const Json& cells : json["datas"]) {
             VisitCells(sheet.datas.emplace_back(), [&](const char* name, auto& value) {
                 const Json cell = cells.value(name, Json());
-                if (!cell.is_null() && cell != "") ReadCell(cell, value);
+                const bool blank = cell.is_null() || (cell.is_string() && cell.get_ref<const std::string&>().empty());
+                if (!blank) ReadCell(cell, value);
             });
         }
         return sheet;
