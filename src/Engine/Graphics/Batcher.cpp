@@ -5,6 +5,9 @@ namespace {
 
 // Up to two texture pixels to a screen pixel, plain filtering misses none of them.
 constexpr float kShrunkRatio = 2.2f;
+// Down to about one and a half, the first halved copy shows all that its page would: beyond a ratio of the square root
+// of two, the halves are what is sampled anyway.
+constexpr float kFullSizeRatio = 1.6f;
 constexpr size_t kLookBack = 32;
 // A long strip of triangles is cut into pieces of this many indices for comparing frames.
 constexpr size_t kPieceIndices = 3 * 8;
@@ -136,7 +139,9 @@ void Batcher::Add(const Texture* texture, std::span<const Vertex> vertices, std:
             batch.pieceEnds.push_back(static_cast<int>(batch.indices.size()));
     }
     batch.pixels += pixels * Area(seen) / Area(bounds);
-    batch.shrunk |= texture && uvArea * texture->Width() * texture->Height() > pixels * kShrunkRatio * kShrunkRatio;
+    const float texels = texture ? uvArea * texture->Width() * texture->Height() : 0;
+    batch.shrunk |= texture && texels > pixels * kShrunkRatio * kShrunkRatio;
+    batch.fullSize |= texture && texels <= pixels * kFullSizeRatio * kFullSizeRatio;
 
     if (isMask) _masks[_pen.into].extent = _masks[_pen.into].extent.Including(Covering(seen));
     if (style.mask != kNone) _masks[style.mask].needed = _masks[style.mask].needed.Including(Covering(seen));
@@ -189,6 +194,7 @@ void Batcher::Emit(const Batch& batch, int target, const PixelRect& area) {
                          .style = batch.style,
                          .maskLayer = batch.style.mask == kNone ? kNone : _masks[batch.style.mask].layer,
                          .shrunk = batch.shrunk,
+                         .fullSize = batch.fullSize,
                          .pixels = batch.pixels,
                          .firstIndex = static_cast<int>(_indices.size()),
                          .indexCount = static_cast<int>(batch.indices.size()),

@@ -45,6 +45,8 @@ public:
         int maskLayer = kNone;
         // Some shape is so much smaller than its texture that it needs the halved copies.
         bool shrunk = false;
+        // Some shape is drawn large enough to show the texture's own pixels, which the halved copies would blur.
+        bool fullSize = false;
         // Screen pixels that its shapes cover, roughly.
         float pixels = 0;
         float blurPixels = 0;
@@ -98,6 +100,7 @@ private:
         std::vector<int> pieceEnds;
         float pixels = 0;
         bool shrunk = false;
+        bool fullSize = false;
     };
     struct Mask {
         int layer;

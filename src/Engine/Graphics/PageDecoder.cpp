@@ -38,6 +38,7 @@ struct PageDecoder::Job {
     bool withHalves = false;
     // For a page already uploaded whole: its halves are kept, the whole page let go once they are made.
     bool halvesOnly = false;
+    bool insteadOfWhole = false;
     bool isDropped = false;
     DecodedPage page;
     std::string error;
@@ -109,12 +110,13 @@ void PageDecoder::Want(const Texture& page, bool withHalves) {
     _changed.notify_all();
 }
 
-void PageDecoder::WantHalves(const Texture& page) {
+void PageDecoder::WantHalves(const Texture& page, bool insteadOfWhole) {
     if (page.FileName().empty()) return;
     Job& job = *Ask(page).job;
     {
         const std::scoped_lock lock(_lock);
         if (job.state == Job::State::Queued) job.halvesOnly = true;
+        job.insteadOfWhole |= insteadOfWhole;
         _hasPainted = job.isWanted = job.withHalves = true;
     }
     _changed.notify_all();
@@ -322,6 +324,8 @@ std::shared_ptr<PageDecoder::Job> PageDecoder::NextJob(const Job* first) {
     const auto fits = [this](const Job& job, Lane lane, size_t limit) {
         const size_t bytes = PageBytes(job.width, job.height, job.withHalves);
         const bool alone = Bytes(lane) == 0 && (lane == Lane::Wanted || (lane == Lane::Expected && limit > 0));
+        const bool isDecoding = Bytes(Lane::Wanted) + Bytes(Lane::Expected) + Bytes(Lane::Ahead) > 0;
+        if (job.insteadOfWhole && job.halvesOnly && !isDecoding) return true;
         return (alone || Bytes(lane) + bytes <= limit) && Total() + bytes <= CeilingFor(job);
     };
     auto next = std::ranges::find_if(_queue, [&](const auto& job) { return job.get() == first; });

@@ -70,8 +70,9 @@ public:
         bool withHalves = false;
     };
     std::vector<Again> TakeExpectedAgain();
-    // The halves of a page uploaded whole, now drawn shrunk; Take then gives them with no whole page.
-    void WantHalves(const Texture& page);
+    // The halves of a page uploaded whole, now drawn shrunk; Take then gives them with no whole page. When they are
+    // to take the place of the whole page, which frees room, they are decoded beyond the ceiling too, one at a time.
+    void WantHalves(const Texture& page, bool insteadOfWhole = false);
     // Drops what is being decoded or waits for the page, whose copy the painter has let go.
     void Forget(const Texture& page);
     // The painter tells which pages it holds uploaded.

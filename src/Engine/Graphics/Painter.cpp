@@ -238,12 +238,13 @@ private:
         const float screen = float(_screen.width) * _screen.height;
         std::vector<TextureStore::Use> used;
         for (const Command& command : batches.Commands()) {
-            if (command.style.texture) used.push_back({command.style.texture, command.shrunk, command.pixels});
+            if (command.style.texture)
+                used.push_back({command.style.texture, command.shrunk, command.pixels, command.fullSize});
             if (const Asset<Sprite> shape = IrisShape(command.style.material))
-                used.push_back({shape->texture.get(), false, screen});
+                used.push_back({shape->texture.get(), false, screen, true});
         }
-        // As it grows it is drawn shrunk first.
-        for (const Texture* texture : batches.Awaited()) used.push_back({texture, true, 0});
+        // As it grows it is drawn shrunk first, and soon whole.
+        for (const Texture* texture : batches.Awaited()) used.push_back({texture, true, 0, true});
         const bool hasForgotten = _textures.Forget();
         if (_textures.Keep(used) || hasForgotten) LetGoOfDeleted();
         _textures.Prepare(screen, whole);

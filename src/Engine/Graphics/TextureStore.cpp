@@ -35,6 +35,8 @@ constexpr size_t kAheadBytesAFrame = 6 << 20;
 // later than it.
 constexpr int kComeBackSteps = 30 * 60;
 constexpr int kComeBackFrames = 30 * 60;
+// A page drawn only shrunk for this long keeps only its halves, a quarter of what it took with them.
+constexpr int kHalvesOnlySteps = 120;
 // Further halving would mix neighbouring sprites.
 constexpr int kHalvings = PageDecoder::kHalvings;
 
@@ -63,6 +65,7 @@ TextureStore::TextureStore(size_t budgetBytes) : _budgetBytes(budgetBytes) {
 
 size_t TextureStore::Copy::Bytes() const {
     const size_t whole = sizeof(Pixel) * source->Width() * source->Height();
+    if (halvesOnly) return whole / 3;
     return hasHalves ? whole * 4 / 3 : whole;
 }
 
@@ -86,9 +89,15 @@ bool TextureStore::Keep(std::span<const Use> uses) {
 
     std::vector<Missing>& missing = _missing;
     missing.clear();
-    for (const auto [texture, shrunk, pixels] : uses) {
+    for (const auto [texture, shrunk, pixels, fullSize] : uses) {
         Copy& copy = _copies[texture];
-        if (std::exchange(copy.lastFrame, _frame) == _frame) {
+        const std::int64_t lastFrame = std::exchange(copy.lastFrame, _frame);
+        // A page counts as shown at its size when it first shows, whatever that frame shows of it: a close-up opens
+        // from nothing.
+        if (fullSize || !copy.name || lastFrame == 0) copy.fullSizeStep = Time::Frame();
+        if (lastFrame == _frame) {
+            copy.fullSize |= fullSize;
+            copy.shrunk |= shrunk;
             for (Missing& waiting : missing) {
                 if (waiting.copy != &copy) continue;
                 waiting.shrunk |= shrunk;
@@ -99,6 +108,8 @@ bool TextureStore::Keep(std::span<const Use> uses) {
         if (!copy.source) NoteComingBack(texture, copy);
         copy.source = texture;
         copy.lastStep = Time::Frame();
+        copy.fullSize = fullSize;
+        copy.shrunk = shrunk;
         const PixelRect changed = texture->TakeChanges();
         if (!copy.name || copy.arriving) {
             missing.push_back({&copy, shrunk, pixels});
@@ -111,7 +122,7 @@ bool TextureStore::Keep(std::span<const Use> uses) {
         }
     }
     const Timings::Part part("evict");
-    return Evict();
+    return Evict() || std::exchange(_hasReplaced, false);
 }
 
 void TextureStore::Prepare(float screenPixels, bool whole) {
@@ -120,6 +131,7 @@ void TextureStore::Prepare(float screenPixels, bool whole) {
     _whole = whole;
     decoder.SetCopies(UploadedBytes());
     size_t aheadBytes = AddDecodedHalves();
+    aheadBytes += Reshape(aheadBytes);
     for (const auto& [copy, shrunk, pixels] : missing) {
         if (!copy->arriving && !copy->source->FileName().empty()) decoder.Want(*copy->source, shrunk);
     }
@@ -146,7 +158,9 @@ void TextureStore::Prepare(float screenPixels, bool whole) {
             return use.copy->arriving || use.copy->source->FileName().empty() || decoder.IsDecoded(*use.copy->source);
         });
         if (ready == missing.end()) ready = missing.begin();
-        Upload(*ready->copy, ready->shrunk);
+        // A page that first shows large and only shrunk, such as a picture on the title screen, is not uploaded whole.
+        const bool halvesOnly = ready->shrunk && !ready->copy->fullSize && ready->pixels >= screenPixels * kLateShare;
+        Upload(*ready->copy, ready->shrunk, halvesOnly);
         decoder.SetCopies(UploadedBytes());
         missing.erase(ready);
     }
@@ -205,7 +219,7 @@ void TextureStore::NoteComingBack(const Texture* texture, Copy& copy) {
     _gone.erase(gone);
 }
 
-void TextureStore::Upload(Copy& copy, bool withHalves) {
+void TextureStore::Upload(Copy& copy, bool withHalves, bool halvesOnly) {
     const Timings::Part part("upload missing");
     if (copy.arriving) {
         Arrive(copy, std::numeric_limits<size_t>::max());
@@ -222,9 +236,15 @@ void TextureStore::Upload(Copy& copy, bool withHalves) {
         DecodedPage page;
         {
             const Timings::Part taking("take decoded");
-            page = World::Get<PageDecoder>().Take(texture, withHalves);
+            page = World::Get<PageDecoder>().Take(texture, withHalves, halvesOnly);
         }
-        Upload(copy, page);
+        if (halvesOnly && !page.halves.empty()) {
+            page.pixels = {};
+            UploadHalvesOnly(copy, page);
+            World::Get<PageDecoder>().SetUploaded(texture, true);
+        } else {
+            Upload(copy, page);
+        }
     } catch (const std::exception& error) {
         // A broken page is reported once and draws nothing.
         Log::Error("{}", error.what());
@@ -290,6 +310,70 @@ size_t TextureStore::AddDecodedHalves() {
         decoder.SetCopies(UploadedBytes());
     }
     return bytes;
+}
+
+size_t TextureStore::Reshape(size_t bytes) {
+    const Timings::Part part("reshape");
+    PageDecoder& decoder = World::Get<PageDecoder>();
+    size_t uploaded = 0;
+    for (auto& [texture, copy] : _copies) {
+        if (!copy.source || !copy.name || copy.arriving || copy.source->FileName().empty()) continue;
+        const bool isShown = copy.lastFrame == _frame;
+        if (copy.halvesOnly && isShown && copy.fullSize && !copy.awaitsWhole) {
+            // Drawn from its halves meanwhile, a little soft, for the frame or two that it takes.
+            copy.awaitsWhole = true;
+            decoder.Want(*texture, copy.shrunk);
+        }
+        if (copy.awaitsWhole && (_whole || (decoder.IsDecoded(*texture) && bytes + uploaded < kAheadBytesAFrame))) {
+            copy.awaitsWhole = false;
+            try {
+                Upload(copy, decoder.Take(*texture, copy.shrunk));
+                copy.halvesOnly = false;
+                copy.fullSizeStep = Time::Frame();
+                uploaded += copy.Bytes();
+                _hasReplaced = true;
+            } catch (const std::exception&) {
+                // The page was read well enough for its first upload, and its report has been given.
+            }
+            decoder.SetCopies(UploadedBytes());
+            continue;
+        }
+        if (copy.awaitsHalvesOnly && (copy.fullSize && isShown)) {
+            copy.awaitsHalvesOnly = false;
+            decoder.Forget(*texture);
+        }
+        const bool isShrunkAWhile = isShown && !copy.IsKept() && Time::Frame() - copy.fullSizeStep >= kHalvesOnlySteps;
+        if (!copy.halvesOnly && !copy.awaitsHalvesOnly && !copy.awaitsHalves && isShrunkAWhile) {
+            copy.awaitsHalvesOnly = true;
+            decoder.WantHalves(*texture, true);
+        } else if (copy.awaitsHalvesOnly && decoder.IsDecoded(*texture) && bytes + uploaded < kAheadBytesAFrame) {
+            copy.awaitsHalvesOnly = false;
+            try {
+                UploadHalvesOnly(copy, decoder.Take(*texture, true, true));
+                uploaded += copy.Bytes();
+                _hasReplaced = true;
+            } catch (const std::exception&) {
+                // As above.
+            }
+            decoder.SetCopies(UploadedBytes());
+        }
+    }
+    return uploaded;
+}
+
+void TextureStore::UploadHalvesOnly(Copy& copy, const DecodedPage& page) {
+    if (page.halves.empty()) return;
+    const Image& first = page.halves.front();
+    copy.name = Gl::MakeTexture(first.width, first.height, GL_RGBA, int(page.halves.size()) - 1);
+    Write(first, 0, 0);
+    for (int level = 1; level < int(page.halves.size()); ++level) {
+        const Image& half = page.halves[level];
+        glTexImage2D(GL_TEXTURE_2D, level, GL_RGBA8, half.width, half.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                     half.pixels.data());
+    }
+    copy.halvesOnly = copy.hasHalves = copy.halvesAreCurrent = true;
+    copy.usesHalves = page.halves.size() > 1;
+    Change(copy.version);
 }
 
 void TextureStore::UploadHalves(Copy& copy, const DecodedPage& page) {
@@ -386,7 +470,9 @@ bool TextureStore::Evict() {
         if (oldest->second.source) {
             _gone[oldest->first] = {oldest->second.source, Time::Frame()};
             World::Get<PageDecoder>().SetUploaded(*oldest->second.source, false);
-            if (oldest->second.awaitsHalves) World::Get<PageDecoder>().Forget(*oldest->second.source);
+            const Copy& gone = oldest->second;
+            if (gone.awaitsHalves || gone.awaitsHalvesOnly || gone.awaitsWhole)
+                World::Get<PageDecoder>().Forget(*gone.source);
         }
         _copies.erase(oldest);
     }

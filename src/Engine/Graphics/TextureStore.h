@@ -21,6 +21,8 @@ public:
         bool shrunk;
         // Screen pixels that its shapes cover.
         float pixels;
+        // Some shape shows its own pixels, not only its halves.
+        bool fullSize = true;
     };
 
     // Deletes the copies of textures that are gone; true when there were any. Call it before Keep.
@@ -56,6 +58,17 @@ private:
         bool awaitsHalves = false;
         // Drawn again soon after it was last let go: it goes after the others of its age.
         bool comesBack = false;
+        // Whether a shape drawn this frame shows the page's own pixels, and when one last did.
+        bool fullSize = false;
+        std::int64_t fullSizeStep = 0;
+        // Whether a shape drawn this frame is shrunk.
+        bool shrunk = false;
+        // It holds the page's halves alone, the first as its own pixels: it has been drawn only shrunk for a while.
+        bool halvesOnly = false;
+        // A worker makes the halves alone, which take the place of the whole page and its halves.
+        bool awaitsHalvesOnly = false;
+        // Drawn at full size while it holds the halves alone: a worker reads the page again.
+        bool awaitsWhole = false;
         // A page of a scene on its way, uploaded some rows a frame; it is not drawn until all have arrived.
         std::unique_ptr<DecodedPage> arriving;
         int arrivedRows = 0;
@@ -76,7 +89,8 @@ private:
     // True when it deleted any that was uploaded.
     bool Evict();
     size_t UploadedBytes() const;
-    static void Upload(Copy& copy, bool withHalves);
+    // With `halvesOnly`, only the halves, for a page that a frame shows large and only shrunk.
+    static void Upload(Copy& copy, bool withHalves, bool halvesOnly = false);
     // Uploads about that much more of an arriving page, its halves with its last rows; gives what it uploaded.
     static size_t Arrive(Copy& copy, size_t bytes);
     static void Upload(Copy& copy, const DecodedPage& page);
@@ -85,6 +99,10 @@ private:
     // Those that a worker has made since, some MiB a frame; gives how much it uploaded.
     size_t AddDecodedHalves();
     static void UploadHalves(Copy& copy, const DecodedPage& page);
+    // Those copies drawn only shrunk for a while give up their own pixels for their halves, and those drawn at full
+    // size take them back, each once a worker has read the page again; gives how much it uploaded.
+    size_t Reshape(size_t bytes);
+    static void UploadHalvesOnly(Copy& copy, const DecodedPage& page);
 
     // A copy made for a page that was let go a little while ago comes back.
     void NoteComingBack(const Texture* texture, Copy& copy);
@@ -102,6 +120,8 @@ private:
     std::int64_t _frame = 0;
     // Whether this frame waits for every page.
     bool _whole = false;
+    // Copies replaced since the driver was last told to let go of what was deleted.
+    bool _hasReplaced = false;
 };
 
 }  // namespace Engine

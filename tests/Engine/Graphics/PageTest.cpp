@@ -164,6 +164,51 @@ TEST_F(PageDecoderTest, APageUploadedWholeIsHalvedByAWorkerOnceItShrinksAndShows
     EXPECT_EQ(PixelAt({0, 0}), late);
 }
 
+TEST_F(PageDecoderTest, APageDrawnOnlyShrunkForAWhileKeepsOnlyItsHalvesUntilItIsDrawnAtItsSizeAgain) {
+    constexpr size_t kWhole = 300 * 200 * sizeof(Pixel);
+    ShowPage();
+    const Pixel atItsSize = PixelAt({0, 0});
+    EXPECT_EQ(Decoder().CopiesBytes(), kWhole);
+
+    Named("picture").SetLocalScale(0.2f);
+    const auto frames = [&](int count) {
+        for (int frame = 0; frame < count; ++frame) {
+            Step();
+            Glance();
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+    };
+    frames(30);
+    EXPECT_EQ(Decoder().CopiesBytes(), kWhole * 4 / 3);
+    const Pixel shrunk = PixelAt({0, 0});
+    // The halves alone draw the same picture.
+    frames(150);
+    EXPECT_EQ(Decoder().CopiesBytes(), kWhole / 3);
+    EXPECT_EQ(PixelAt({0, 0}), shrunk);
+
+    // Drawn at its size again, it is read again; meanwhile it shows, from its halves.
+    Named("picture").SetLocalScale(1);
+    Glance();
+    EXPECT_THAT(PixelAt({0, 0}), testing::Ne(Pixel{255, 255, 255, 255}));
+    frames(30);
+    EXPECT_EQ(Decoder().CopiesBytes(), kWhole);
+    EXPECT_EQ(PixelAt({0, 0}), atItsSize);
+    EXPECT_EQ(Decoder().HeldBytes(), 0u);
+}
+
+TEST_F(PageDecoderTest, APageThatFirstShowsLargeAndShrunkIsUploadedWithItsHalvesAlone) {
+    Speckled(1200, 800).SavePng(folder.Path() / "wide.0.png");
+    std::ofstream(folder.Path() / "wide.atlas.json") << R"({
+        "pages": [{"file": "wide.0.png", "width": 1200, "height": 800}],
+        "sprites": {"all": {"page": 0, "rect": [0, 0, 1200, 800], "pivot": [600, 400], "density": 1}}})";
+    OpenObjects(R"(
+- {name: camera, Camera: }
+- {name: picture, scale: 0.3, SpriteRenderer: {sprite: "wide#all"}})");
+    Look();
+    EXPECT_EQ(Decoder().CopiesBytes(), 1200u * 800 * sizeof(Pixel) / 3);
+    EXPECT_THAT(PixelAt({0, 0}), testing::Ne(Pixel{255, 255, 255, 255}));
+}
+
 TEST_F(PageDecoderTest, AnUploadedPageExpectedAgainIsToldToThePainterWithWhetherItWillShrink) {
     const Texture& page = ShowPage();
     ExpectPagesBelow(Named("picture"), true);

@@ -154,6 +154,8 @@ int Figures::FramesOverBudget() const {
     return static_cast<int>(std::ranges::count_if(_frameMs, [](double ms) { return ms > 1000.0 / 60; }));
 }
 
+int Figures::RssMb() { return int(StatusKb("VmRSS") >> 10); }
+
 int Figures::PeakRssMb() {
     rusage usage;
     getrusage(RUSAGE_SELF, &usage);

@@ -26,6 +26,8 @@ public:
     // How many of those took longer than a frame at 60 a second.
     int FramesOverBudget() const;
     static int PeakRssMb();
+    // What is resident now.
+    static int RssMb();
 
     double loadMsMax = 0;
     // Transitions and popups are left out of these two.

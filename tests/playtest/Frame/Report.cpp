@@ -15,7 +15,9 @@ std::string Report::ToText() const {
               {"draw_calls_max", drawCallsMax},
               {"overdraw_max", rounded(overdrawMax, 10)},
               {"load_ms_max", std::lround(loadMsMax)},
-              {"peak_rss_mb", peakRssMb}};
+              {"peak_rss_mb", peakRssMb},
+              {"rss_mb", rssMb},
+              {"pages_mb", pagesMb}};
     if (monkeySeconds) line["monkey_s"] = rounded(*monkeySeconds, 10);
     if (frameMsMax) {
         line["frame_ms"] = {{"median", rounded(*frameMsMedian, 10)},

@@ -20,6 +20,9 @@ struct Report {
     double overdrawMax = 0;
     double loadMsMax = 0;
     int peakRssMb = 0;
+    // Resident at the end, and of that the pages uploaded.
+    int rssMb = 0;
+    int pagesMb = 0;
     std::optional<double> frameMsMedian, frameMsP99, frameMsMax;
     int framesOverBudget = 0;
 };

@@ -5,6 +5,7 @@
 
 #include <thread>
 
+#include "Engine/Graphics/PageDecoder.h"
 #include "Engine/Graphics/Screen.h"
 #include "Engine/Host/Locale.h"
 #include "Engine/Net/Http.h"
@@ -79,6 +80,8 @@ void Run::Play(Report& report) {
     report.overdrawMax = _figures.overdrawMax;
     report.loadMsMax = _figures.loadMsMax;
     report.peakRssMb = Figures::PeakRssMb();
+    report.rssMb = Figures::RssMb();
+    report.pagesMb = int(World::Get<PageDecoder>().CopiesBytes() >> 20);
     report.frameMsMedian = _figures.FrameMs(0.5);
     report.frameMsP99 = _figures.FrameMs(0.99);
     report.frameMsMax = _figures.FrameMs(1);
