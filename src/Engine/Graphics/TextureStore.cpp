@@ -77,7 +77,7 @@ bool TextureStore::Forget() {
 
 bool TextureStore::IsReady(const Texture& texture) const {
     const auto found = _copies.find(&texture);
-    return found != _copies.end() && found->second.name && !found->second.arriving;
+    return found != _copies.end() && found->second.name && (!found->second.arriving || found->second.halvesMeanwhile);
 }
 
 std::uint64_t TextureStore::Version(const Texture& texture) const {
@@ -111,7 +111,7 @@ bool TextureStore::Keep(std::span<const Use> uses) {
         copy.fullSize = fullSize;
         copy.shrunk = shrunk;
         const PixelRect changed = texture->TakeChanges();
-        if (!copy.name || copy.arriving) {
+        if (!copy.name || (copy.arriving && !copy.halvesMeanwhile)) {
             missing.push_back({&copy, shrunk, pixels});
         } else if (!changed.IsEmpty()) {
             const Timings::Part part("changed pixels");
@@ -167,6 +167,10 @@ void TextureStore::Prepare(float screenPixels, bool whole) {
     // A few MiB a frame of the pages of a scene on its way, which its first frame then need not upload.
     for (auto& [texture, copy] : _copies) {
         if (copy.arriving && aheadBytes < kAheadBytesAFrame) aheadBytes += Arrive(copy, kAheadBytesAFrame - aheadBytes);
+        if (!copy.arriving && copy.halvesMeanwhile) {
+            copy.halvesMeanwhile = {};
+            _hasReplaced = true;
+        }
     }
     size_t bytes = 0;
     size_t expectedBytes = 0;
@@ -327,11 +331,22 @@ size_t TextureStore::Reshape(size_t bytes) {
         if (copy.awaitsWhole && (_whole || (decoder.IsDecoded(*texture) && bytes + uploaded < kAheadBytesAFrame))) {
             copy.awaitsWhole = false;
             try {
-                Upload(copy, decoder.Take(*texture, copy.shrunk));
+                DecodedPage page = decoder.Take(*texture, copy.shrunk);
                 copy.halvesOnly = false;
                 copy.fullSizeStep = Time::Frame();
-                uploaded += copy.Bytes();
-                _hasReplaced = true;
+                copy.halvesOnlyAfterSteps = kComeBackSteps;
+                if (_whole) {
+                    Upload(copy, page);
+                    _hasReplaced = true;
+                } else {
+                    copy.halvesMeanwhile = std::move(copy.name);
+                    copy.name =
+                        Gl::MakeTexture(page.pixels.width, page.pixels.height, GL_RGBA, int(page.halves.size()));
+                    copy.hasHalves = !page.halves.empty();
+                    copy.arriving = std::make_unique<DecodedPage>(std::move(page));
+                    copy.arrivedRows = 0;
+                    uploaded += Arrive(copy, kAheadBytesAFrame - std::min(kAheadBytesAFrame, bytes + uploaded));
+                }
             } catch (const std::exception&) {
                 // The page was read well enough for its first upload, and its report has been given.
             }
@@ -342,7 +357,9 @@ size_t TextureStore::Reshape(size_t bytes) {
             copy.awaitsHalvesOnly = false;
             decoder.Forget(*texture);
         }
-        const bool isShrunkAWhile = isShown && !copy.IsKept() && Time::Frame() - copy.fullSizeStep >= kHalvesOnlySteps;
+        const bool isShrunkAWhile =
+            isShown && !copy.IsKept() &&
+            Time::Frame() - copy.fullSizeStep >= std::max(kHalvesOnlySteps, copy.halvesOnlyAfterSteps);
         if (!copy.halvesOnly && !copy.awaitsHalvesOnly && !copy.awaitsHalves && isShrunkAWhile) {
             copy.awaitsHalvesOnly = true;
             decoder.WantHalves(*texture, true);
@@ -481,6 +498,11 @@ bool TextureStore::Evict() {
 
 void TextureStore::Bind(const Texture& texture, bool shrunk) {
     Copy& copy = _copies.at(&texture);
+    if (copy.arriving && copy.halvesMeanwhile) {
+        glBindTexture(GL_TEXTURE_2D, copy.halvesMeanwhile);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, shrunk ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR);
+        return;
+    }
     if (shrunk && !copy.hasHalves && !texture.FileName().empty() && !_whole) {
         AskForHalves(copy);
         shrunk = false;

@@ -67,8 +67,13 @@ private:
         bool halvesOnly = false;
         // A worker makes the halves alone, which take the place of the whole page and its halves.
         bool awaitsHalvesOnly = false;
-        // Drawn at full size while it holds the halves alone: a worker reads the page again.
+        // Drawn at full size while it holds the halves alone: a worker reads the page again, which then arrives some
+        // rows a frame while the halves are drawn.
         bool awaitsWhole = false;
+        Gl::Texture halvesMeanwhile;
+        // How long it must be drawn only shrunk before it keeps its halves alone; longer once it has been read whole
+        // again, so that a page that is drawn now small and now large is not read again and again.
+        int halvesOnlyAfterSteps = 0;
         // A page of a scene on its way, uploaded some rows a frame; it is not drawn until all have arrived.
         std::unique_ptr<DecodedPage> arriving;
         int arrivedRows = 0;
