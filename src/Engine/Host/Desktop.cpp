@@ -17,7 +17,8 @@ namespace {
 using Clock = std::chrono::steady_clock;
 using Duration = std::chrono::duration<double>;
 
-std::atomic<bool> toldToEnd = false;
+// The signal that asked the game to end, if any.
+std::atomic<int> toldToEnd = 0;
 
 class FrameLoop : public Tracked {
 public:
@@ -34,11 +35,15 @@ public:
             SetPaused(!_focused || !_visible);
             _world.IsPaused() ? Rest() : Play();
         }
+        if (toldToEnd) Log::Debug("signal {} ends the game", toldToEnd.load());
     }
 
 private:
     void Take(const SDL_Event& event) {
-        if (event.type == SDL_QUIT) return _world.Quit();
+        if (event.type == SDL_QUIT) {
+            Log::Debug("the window was closed");
+            return _world.Quit();
+        }
         if (event.type != SDL_WINDOWEVENT) return _input.push_back(event);
         switch (event.window.event) {
             case SDL_WINDOWEVENT_FOCUS_GAINED: _focused = true; break;
@@ -60,6 +65,7 @@ private:
 
     void SetPaused(bool paused) {
         if (paused == _world.IsPaused()) return;
+        Log::Debug("{}", paused ? "the game pauses: its window is hidden or has lost the focus" : "the game goes on");
         if (paused) Input::PostCancel();
         _sound.SetPaused(paused);
         _world.SetPaused(paused);
@@ -104,7 +110,7 @@ private:
 }  // namespace
 
 void RunOnDesktop(const WindowOptions& options, const std::function<void()>& start) {
-    for (const int signal : {SIGINT, SIGTERM, SIGHUP}) std::signal(signal, [](int) { toldToEnd = true; });
+    for (const int signal : {SIGINT, SIGTERM, SIGHUP}) std::signal(signal, [](int number) { toldToEnd = number; });
     FrameLoop loop(options);
     start();
     loop.Run();

@@ -19,6 +19,8 @@ public:
     bool IsHalfway() const;
     // It has brought what it moves to its first target.
     bool HasArrived() const { return _leg > 0 || _secondsThere.has_value(); }
+    // What it is going to, or working at, now.
+    const Spot& Anchor() const { return _anchor; }
     // Where the finger was still to go, leg by leg, when it let go early.
     std::vector<Vec2> WayLeft() const;
     Vec2 Position() const { return _pointer.Position(); }

@@ -339,7 +339,7 @@ void Run::Step() {
     ResizeWhenDue();
     if (_options.secondFinger) _secondFinger.Advance(IsRestless());
     _figures.Step();
-    if (_trace) _trace->Note(_hand && _hand->HasArrived());
+    if (_trace) _trace->Note(_hand);
     if (_sceneShotAt && Now() >= *_sceneShotAt) {
         _sceneShotAt.reset();
         Shoot("open");

@@ -123,7 +123,10 @@ std::optional<Vec2> Spot::TouchPoint() const {
 }
 
 std::optional<std::pair<std::string, Vec2>> Spot::SeenAs() const {
-    if (!_named || !_named->IsActive() || !Camera::Main()) return std::nullopt;
+    // A control stands where the window's size puts it, and the line of what is in view cannot say when it takes a
+    // press.
+    if (!_named || !_named->IsActive() || !Camera::Main() || _named->GetComponentInParent<Canvas>())
+        return std::nullopt;
     const Collider* collider = dynamic_cast<const Collider*>(_component.Get());
     if (UserInput* input = _named->GetComponent<UserInput>(); input && !collider) collider = input->TouchCollider();
     if (!collider) collider = _named->GetComponent<Collider>();

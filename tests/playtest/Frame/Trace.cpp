@@ -26,13 +26,11 @@ Trace::Trace(const std::filesystem::path& file) : _file(file) {
 void Trace::Enter(const std::string& scene) {
     _file << "scene " << scene << '\n';
     _openedAt = Time::UnscaledNow();
-    _goal.reset();
 }
 
 void Trace::Aim(const Gesture& gesture) {
-    _goal.reset();
-    if (!gesture.legs.empty()) _goal = gesture.legs.front().anchor;
-    _file << fmt::format("aim {}; {}; {}\n", gesture.step, Named(gesture.grab), Named(_goal));
+    const auto goal = gesture.legs.empty() ? std::nullopt : gesture.legs.front().anchor;
+    _file << fmt::format("aim {}; {}; {}\n", gesture.step, Named(gesture.grab), Named(goal));
 }
 
 void Trace::WayLeft(const std::vector<Vec2>& points) {
@@ -42,16 +40,15 @@ void Trace::WayLeft(const std::vector<Vec2>& points) {
     _file << '\n';
 }
 
-void Trace::Note(bool hasArrived) {
+void Trace::Note(const Hand* hand) {
     for (const Touch& touch : Input::Pointers()) {
         if (touch.phase == TouchPhase::Stationary) continue;
         const char* deed = touch.phase == TouchPhase::Began ? "down" : touch.IsOver() ? "up" : "move";
         _file << fmt::format("{:.3f} {} {:.0f} {:.0f}", Time::UnscaledNow() - _openedAt, deed, touch.position.x,
                              Screen::Height() - touch.position.y);
-        if (hasArrived) _file << " there";
-        if (const std::string goal = Named(_goal); goal.size() > 1) _file << "; " << goal;
+        if (hand && hand->HasArrived()) _file << " there";
+        if (const std::string goal = hand ? Named(hand->Anchor()) : ""; !goal.empty()) _file << "; " << goal;
         _file << '\n';
-        if (touch.IsOver()) _goal.reset();
     }
 }
 
