@@ -117,6 +117,26 @@ TEST_F(BakeTest, SpritesAreTrimmedBoxedAndDressedAsTheirAttributesSay) {
     EXPECT_THAT(PixelAt({-0.02f, 0}), LooksLike(kRed));
 }
 
+TEST_F(BakeTest, ASpriteTellsTheLargestRectangleOfItThatIsWhollyOpaque) {
+    // A frame round a hole, wider than it is tall, on a soft shadow; a faint sheet; a bar too thin to be worth it.
+    WriteSvg("sheet.atlas.svg", R"(
+<g id="frame"><rect x="-20" y="-20" width="440" height="240" fill="#000" opacity="0.3"/>
+  <path d="M0 0 H400 V200 H0 Z M60 50 V150 H340 V50 Z" fill="#f00" fill-rule="evenodd"/></g>
+<g id="faint"><rect width="300" height="300" fill="#00f" opacity="0.9"/></g>
+<g id="bar"><rect width="300" height="20" fill="#0f0"/></g>)",
+             "data-density='1'");
+    ASSERT_THAT(RunBake().errors, IsEmpty());
+    const Asset<Atlas> atlas = LoadAsset<Atlas>("sheet");
+    const Sprite& frame = *atlas->Get("frame");
+    // The band above or below the hole: 400 x 50, less a pixel or so of soft edge.
+    EXPECT_NEAR(frame.opaque.width, 400, 2);
+    EXPECT_NEAR(frame.opaque.height, 50, 2);
+    const Image solid = frame.texture->Read(frame.opaque);
+    EXPECT_TRUE(std::ranges::all_of(solid.pixels, [](Pixel pixel) { return pixel == Pixel{255, 0, 0, 255}; }));
+    EXPECT_TRUE(atlas->Get("faint")->opaque.IsEmpty());
+    EXPECT_TRUE(atlas->Get("bar")->opaque.IsEmpty());
+}
+
 TEST_F(BakeTest, SpritesOverflowOntoMorePagesWithoutCoveringEachOther) {
     WriteSvg("sheet.atlas.svg", R"(
 <g id="{}" data-each="10_900_700 20_1300_900 30_700_1100 40_1000_1000 50_2500_40 60_30_30 70_1100_300 80_2040_56">

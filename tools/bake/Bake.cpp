@@ -22,6 +22,8 @@ constexpr const char* kStamp = ".baked";
 // Where the pages lie in the store. A folder of this name, as earlier bakes left it, or a store marks a folder as one
 // that the bake may clear.
 constexpr const char* kPageFolder = "Pages";
+// An opaque part smaller than this on either side is not worth telling the painter of.
+constexpr int kLeastOpaqueSide = 48;
 // Content that only the tools read.
 constexpr std::string_view kToolsFolder = "Docs/";
 // What pictures and clips are made from stays behind.
@@ -171,8 +173,10 @@ private:
         std::vector<std::function<void()>> jobs;
         for (auto& entry : _plan.pictures) {
             jobs.push_back([this, &picture = entry.second] {
-                Engine::Detail::Blame(picture.source,
-                                      [&] { picture.facts = _cache.Facts(picture.recipe, picture.key); });
+                Engine::Detail::Blame(picture.source, [&] {
+                    picture.facts = _cache.Facts(picture.recipe, picture.key);
+                    if (picture.facts.width > 0) picture.opaque = _cache.OpaqueArea(picture.recipe, picture.key);
+                });
             });
         }
         RunAll(jobs);
@@ -283,6 +287,9 @@ private:
                                                               {"pivot", {pivot.x, pivot.y}},
                                                               {"density", density}};
             for (const float margin : sprite.border) entry["border"].push_back(margin * density);
+            const Engine::PixelRect& opaque = sprite.picture->opaque;
+            if (opaque.width >= kLeastOpaqueSide && opaque.height >= kLeastOpaqueSide)
+                entry["opaque"] = {opaque.x, opaque.y, opaque.width, opaque.height};
         }
         Write(path + std::string(Engine::Atlas::kEnding), manifest.dump());
     }

@@ -181,4 +181,27 @@ Picture Picture::Render(const Recipe& recipe) {
     return picture;
 }
 
+Engine::PixelRect Picture::OpaqueArea() const {
+    // Row by row, how many opaque pixels stand in each column down to it; the largest rectangle standing on the row
+    // is found with a stack of the columns whose heights still rise.
+    std::vector<int> heights(width + 1, 0);
+    std::vector<int> rising;
+    Engine::PixelRect best;
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) heights[x] = At(x, y).a == 255 ? heights[x] + 1 : 0;
+        rising.clear();
+        for (int x = 0; x <= width; ++x) {
+            while (!rising.empty() && heights[rising.back()] >= heights[x]) {
+                const int tall = heights[rising.back()];
+                rising.pop_back();
+                const int left = rising.empty() ? 0 : rising.back() + 1;
+                if (std::int64_t(tall) * (x - left) > std::int64_t(best.width) * best.height)
+                    best = {left, y - tall + 1, x - left, tall};
+            }
+            rising.push_back(x);
+        }
+    }
+    return best;
+}
+
 }  // namespace Bake

@@ -30,6 +30,9 @@ struct Picture {
     // Empty when the recipe draws nothing. Throws when it cannot be drawn.
     static Picture Render(const Recipe& recipe);
 
+    // The largest upright rectangle of wholly opaque pixels, from the top left; empty when there is none.
+    Engine::PixelRect OpaqueArea() const;
+
     Engine::Pixel& At(int x, int y) { return pixels[y * width + x]; }
     const Engine::Pixel& At(int x, int y) const { return pixels[y * width + x]; }
     std::string_view Bytes() const { return {reinterpret_cast<const char*>(pixels.data()), pixels.size() * 4}; }

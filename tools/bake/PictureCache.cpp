@@ -30,7 +30,8 @@ PictureCache::PictureCache(fs::path folder) : _folder(std::move(folder)) {
     std::error_code error;
     if (fs::last_write_time(swept, error) > oldest) return;
     for (const fs::directory_entry& entry : fs::directory_iterator(_folder)) {
-        const bool isOurs = entry.path().extension() == ".picture" || entry.path().extension() == ".page";
+        const bool isOurs = entry.path().extension() == ".picture" || entry.path().extension() == ".page" ||
+                            entry.path().extension() == ".opaque";
         if (isOurs && entry.last_write_time(error) < oldest && !error) fs::remove(entry, error);
     }
     WriteFile(swept, "");
@@ -51,6 +52,15 @@ Picture PictureCache::Pixels(const Recipe& recipe, const std::string& key) {
         }
     }
     return Render(recipe, key);
+}
+
+Engine::PixelRect PictureCache::OpaqueArea(const Recipe& recipe, const std::string& key) {
+    const fs::path file = _folder / (key + ".opaque");
+    Engine::PixelRect area;
+    if (std::ifstream(file) >> area.x >> area.y >> area.width >> area.height) return area;
+    area = Pixels(recipe, key).OpaqueArea();
+    WriteFile(file, fmt::format("{} {} {} {}", area.x, area.y, area.width, area.height));
+    return area;
 }
 
 Picture PictureCache::Render(const Recipe& recipe, const std::string& key) {

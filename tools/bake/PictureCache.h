@@ -27,6 +27,8 @@ public:
     // Both render the recipe only when its picture is missing or damaged.
     PictureFacts Facts(const Recipe& recipe, const std::string& key);
     Picture Pixels(const Recipe& recipe, const std::string& key);
+    // Picture::OpaqueArea, measured once.
+    Engine::PixelRect OpaqueArea(const Recipe& recipe, const std::string& key);
     // The PNG of the page of that name.
     std::string Page(const std::string& name, const std::function<Picture()>& compose);
 

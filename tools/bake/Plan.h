@@ -11,6 +11,7 @@ struct PlannedPicture {
     // What is blamed when it cannot be drawn.
     Engine::DataNode source;
     PictureFacts facts;
+    Engine::PixelRect opaque;
 };
 
 struct PlannedSprite {

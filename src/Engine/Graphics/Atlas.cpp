@@ -44,6 +44,12 @@ Asset<Atlas> Atlas::Load(const std::string& path) {
         sprite.pivot = {pivotX / std::max(width, 1), 1 - pivotY / std::max(height, 1)};
         const float unit = sprite.pixelsPerUnit = entry.at("density").get<float>() * kPixelsPerUnit;
         sprite.border = {left / unit, bottom / unit, right / unit, top / unit};
+        if (const auto opaque = entry.find("opaque"); opaque != entry.end()) {
+            const auto [fromLeft, fromTop, opaqueWidth, opaqueHeight] = opaque->get<std::array<int, 4>>();
+            sprite.opaque =
+                PixelRect{x + fromLeft, sprite.rect.y + height - fromTop - opaqueHeight, opaqueWidth, opaqueHeight}
+                    .Within(sprite.rect);
+        }
     }
     return atlas;
 }

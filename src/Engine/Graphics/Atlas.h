@@ -7,10 +7,12 @@ namespace Engine {
 // Sprites by name. The bake writes "<resource path>.atlas.json" and its pages:
 //
 //   {"pages":   [{"file": "Skin/tools.0.png", "width": 1024, "height": 512}],
-//    "sprites": {"tissue": {"page": 0, "rect": [x, y, w, h], "pivot": [x, y], "density": 1.5, "border": [l, t, r, b]}}}
+//    "sprites": {"tissue": {"page": 0, "rect": [x, y, w, h], "pivot": [x, y], "density": 1.5, "border": [l, t, r, b],
+//                           "opaque": [x, y, w, h]}}}
 //
-// All numbers are texture pixels, y down: rect from the page's top left, pivot from the rect's top left. The border
-// may be left out. Pages are RGBA PNGs with straight alpha, of any size up to 4096, named from the data folder. Leave
+// All numbers are texture pixels, y down: rect from the page's top left, pivot and opaque from the rect's top left.
+// The border may be left out, and so may opaque, a rectangle of wholly opaque pixels that the painter need not paint
+// under. Pages are RGBA PNGs with straight alpha, of any size up to 4096, named from the data folder. Leave
 // 8 pixels between sprites, since shrunk ones are read from halved copies of the page; a sprite that is solid up to
 // its edge (a wall, a sliced panel) should have that edge repeated outwards.
 class Atlas : public std::enable_shared_from_this<Atlas> {

@@ -26,6 +26,42 @@ PixelRect Covering(const Rect& r) { return ToPixels(glm::floor(r.min), glm::ceil
 float Area(const Rect& r) { return r.Size().x * r.Size().y; }
 float Area(Vec2 a, Vec2 b, Vec2 c) { return std::abs(Affine{b - a, c - a, {}}.Determinant()) / 2; }
 
+// Of a picture's opaque part, what may be read with texels beyond it: the halves of a page shrunk three times are read
+// two at a time, and each is eight texels of the page.
+constexpr float kCoverMarginTexels = 24;
+// And in screen pixels, for where the rasteriser puts the edges.
+constexpr float kCoverMarginPixels = 1;
+
+float AreaOf(const PixelRect& r) { return r.IsEmpty() ? 0 : float(r.width) * float(r.height); }
+
+// The screen pixels whose every texel read lies in the quad's opaque part, given as texture coordinates: only where it
+// stands upright on the screen, turned by quarters or not, so that a rectangle of texture is a rectangle of screen.
+PixelRect Covered(std::span<const Batcher::ScreenVertex> corners, const Texture* texture, Rect opaque) {
+    constexpr float kStraight = 1e-3f;
+    const Vec2 alongU = corners[1].position - corners[0].position;
+    const Vec2 alongV = corners[2].position - corners[0].position;
+    const bool upright = (std::abs(alongU.y) < kStraight && std::abs(alongV.x) < kStraight) ||
+                         (std::abs(alongU.x) < kStraight && std::abs(alongV.y) < kStraight);
+    const Vec2 far = corners[0].position + alongU + alongV;
+    if (!upright || glm::any(glm::greaterThan(glm::abs(corners[3].position - far), Vec2(kStraight)))) return {};
+    const Vec2 uv = corners[0].uv;
+    const Vec2 uvSize = corners[3].uv - uv;
+    if (uvSize.x == 0 || uvSize.y == 0) return {};
+    const Vec2 margin = texture ? kCoverMarginTexels / Vec2(texture->Width(), texture->Height()) : Vec2(0);
+    const Vec2 from = glm::max(opaque.min + margin, glm::min(uv, corners[3].uv));
+    const Vec2 to = glm::min(opaque.max - margin, glm::max(uv, corners[3].uv));
+    if (!(from.x < to.x && from.y < to.y)) return {};
+    const auto at = [&](Vec2 point) {
+        const Vec2 share = (point - uv) / uvSize;
+        return corners[0].position + share.x * alongU + share.y * alongV;
+    };
+    const Vec2 a = at(from), b = at(to);
+    const Vec2 low = glm::ceil(glm::min(a, b) + kCoverMarginPixels);
+    const Vec2 high = glm::floor(glm::max(a, b) - kCoverMarginPixels);
+    if (!(low.x < high.x && low.y < high.y)) return {};
+    return ToPixels(low, high);
+}
+
 // Premultiplied light with no alpha is added by the same blending that covers.
 Pixel Premultiplied(Color color, bool additive) {
     const float alpha = Clamp01(color.a);
@@ -99,7 +135,8 @@ void Batcher::UseMask(int mask, bool outside) {
     if (!outside) _pen.style.clip = _pen.style.clip.Within(_masks.at(mask).extent);
 }
 
-void Batcher::Add(const Texture* texture, std::span<const Vertex> vertices, std::span<const int> indices) {
+void Batcher::Add(const Texture* texture, std::span<const Vertex> vertices, std::span<const int> indices,
+                  const std::optional<Rect>& opaque) {
     const bool isMask = _pen.into != kNone;
     if (indices.size() < 3 || _pen.style.clip.IsEmpty()) return;
     if (!isMask && std::ranges::none_of(vertices, [](const Vertex& vertex) { return vertex.color.a > 0.002f; })) return;
@@ -108,10 +145,12 @@ void Batcher::Add(const Texture* texture, std::span<const Vertex> vertices, std:
     Rect bounds = Rect::Around(_toScreen * vertices[0].position);
     Color lastColor = kClear;
     Pixel packed;
+    bool isSolid = true;
     for (const Vertex& vertex : vertices) {
         if (vertex.color != lastColor) {
             lastColor = vertex.color;
             packed = Premultiplied(lastColor.WithAlpha(lastColor.a * _pen.opacity), _pen.additive);
+            isSolid &= packed.a == 255;
         }
         _vertices.push_back({_toScreen * vertex.position, vertex.uv, packed});
         bounds = bounds.Including(_vertices.back().position);
@@ -139,6 +178,21 @@ void Batcher::Add(const Texture* texture, std::span<const Vertex> vertices, std:
             batch.pieceEnds.push_back(static_cast<int>(batch.indices.size()));
     }
     batch.pixels += pixels * Area(seen) / Area(bounds);
+    // What it hides: a plain, solid quad on the screen, or seen through all of a mask; or the part of a mask that
+    // lets all through.
+    const bool mayCover = opaque && vertices.size() == 4 && indices.size() == 6;
+    if (mayCover && isMask && style.mask == kNone && style.cutoff < 1) {
+        Mask& mask = _masks[_pen.into];
+        const PixelRect whole = Covered({&_vertices[first], 4}, texture, *opaque).Within(style.clip);
+        if (AreaOf(whole) > AreaOf(mask.whole)) std::tie(mask.whole, mask.wholeFrom) = std::tuple(whole, texture);
+    } else if (mayCover && !isMask && !style.material && !_pen.additive && isSolid && !style.outsideMask) {
+        PixelRect cover = Covered({&_vertices[first], 4}, texture, *opaque).Within(style.clip);
+        const Texture* coverMask = nullptr;
+        if (style.mask != kNone)
+            std::tie(cover, coverMask) =
+                std::tuple(cover.Within(_masks[style.mask].whole), _masks[style.mask].wholeFrom);
+        if (AreaOf(cover) > AreaOf(batch.cover)) std::tie(batch.cover, batch.coverMask) = std::tuple(cover, coverMask);
+    }
     const float texels = texture ? uvArea * texture->Width() * texture->Height() : 0;
     batch.shrunk |= texture && texels > pixels * kShrunkRatio * kShrunkRatio;
     batch.fullSize |= texture && texels <= pixels * kFullSizeRatio * kFullSizeRatio;
@@ -199,7 +253,9 @@ void Batcher::Emit(const Batch& batch, int target, const PixelRect& area) {
                          .firstIndex = static_cast<int>(_indices.size()),
                          .indexCount = static_cast<int>(batch.indices.size()),
                          .firstPiece = static_cast<int>(_pieceEnds.size()),
-                         .pieceCount = static_cast<int>(batch.pieceEnds.size())});
+                         .pieceCount = static_cast<int>(batch.pieceEnds.size()),
+                         .cover = target == kNone ? batch.cover.Within(seen) : PixelRect{},
+                         .coverMask = batch.coverMask});
     _indices.insert(_indices.end(), batch.indices.begin(), batch.indices.end());
     _pieceEnds.insert(_pieceEnds.end(), batch.pieceEnds.begin(), batch.pieceEnds.end());
     ++_figures.drawCalls;

@@ -55,6 +55,10 @@ public:
         // Its shapes as they were added, one for each sprite or part of a rig: where each ends in its indices.
         int firstPiece = 0;
         int pieceCount = 0;
+        // On the screen, where it leaves nothing of what lies below it showing, once it is drawn: once its page is
+        // ready, and the page of its mask's shape.
+        PixelRect cover;
+        const Texture* coverMask = nullptr;
     };
 
     void BeginFrame(int width, int height, Color bars = kBlack);
@@ -63,7 +67,10 @@ public:
 
     // Forgets what the last renderer set.
     void ResetPen();
-    void Add(const Texture* texture, std::span<const Vertex> vertices, std::span<const int> indices);
+    // `opaque`, for the four corners of a quad in the order DrawList::AddQuad gives them: the texture coordinates of a
+    // part of it that is wholly opaque.
+    void Add(const Texture* texture, std::span<const Vertex> vertices, std::span<const int> indices,
+             const std::optional<Rect>& opaque = std::nullopt);
     void SetMaterial(const Material& material);
     void SetAdditive(bool additive) { _pen.additive = additive; }
     void SetOpacity(float opacity) { _pen.opacity = opacity; }
@@ -101,6 +108,9 @@ private:
         float pixels = 0;
         bool shrunk = false;
         bool fullSize = false;
+        // The largest of its shapes' covers.
+        PixelRect cover;
+        const Texture* coverMask = nullptr;
     };
     struct Mask {
         int layer;
@@ -108,6 +118,9 @@ private:
         // Where its shapes are, and where it is read.
         PixelRect extent;
         PixelRect needed;
+        // Where it lets through all of what it masks, and the page of the shape that does.
+        PixelRect whole;
+        const Texture* wholeFrom = nullptr;
     };
     struct Pen {
         Style style;

@@ -15,7 +15,7 @@ std::array<float, 4> Cuts(float from, float to, float firstMargin, float lastMar
 }  // namespace
 
 void DrawList::AddSprite(const Sprite& sprite, const Affine& toWorld, Color color) {
-    AddQuad(sprite.texture.get(), toWorld, sprite.Bounds(), sprite.Uv(), color);
+    AddQuad(sprite.texture.get(), toWorld, sprite.Bounds(), sprite.Uv(), color, sprite.OpaqueUv());
 }
 
 void DrawList::AddSliced(const Sprite& sprite, const Affine& toWorld, const Rect& area, Color color,
@@ -31,18 +31,19 @@ void DrawList::AddSliced(const Sprite& sprite, const Affine& toWorld, const Rect
         for (int column = 0; column < 3; ++column) {
             if (x[column] == x[column + 1] || y[row] == y[row + 1]) continue;
             AddQuad(sprite.texture.get(), toWorld, {{x[column], y[row]}, {x[column + 1], y[row + 1]}},
-                    {{u[column], v[row]}, {u[column + 1], v[row + 1]}}, color);
+                    {{u[column], v[row]}, {u[column + 1], v[row + 1]}}, color, sprite.OpaqueUv());
         }
     }
 }
 
-void DrawList::AddQuad(const Texture* texture, const Affine& toWorld, const Rect& area, const Rect& uv, Color color) {
+void DrawList::AddQuad(const Texture* texture, const Affine& toWorld, const Rect& area, const Rect& uv, Color color,
+                       const std::optional<Rect>& opaque) {
     static constexpr int kIndices[] = {0, 1, 2, 2, 1, 3};
     const Vertex corners[] = {{toWorld * area.min, uv.min, color},
                               {toWorld * Vec2(area.max.x, area.min.y), {uv.max.x, uv.min.y}, color},
                               {toWorld * Vec2(area.min.x, area.max.y), {uv.min.x, uv.max.y}, color},
                               {toWorld * area.max, uv.max, color}};
-    _batcher.Add(texture, corners, kIndices);
+    _batcher.Add(texture, corners, kIndices, opaque);
 }
 
 void DrawList::AddTriangles(const Texture* texture, std::span<const Vertex> vertices, std::span<const int> indices) {

@@ -24,9 +24,12 @@ public:
     void AddSprite(const Sprite& sprite, const Affine& toWorld, Color color = kWhite);
     // The sprite stretched over the area, except its border, which is drawn borderScale times its size in units.
     void AddSliced(const Sprite& sprite, const Affine& toWorld, const Rect& area, Color color, float borderScale = 1);
-    void AddQuad(const Texture* texture, const Affine& toWorld, const Rect& area, const Rect& uv, Color color);
+    // Where `opaque` gives the texture coordinates of a part that is wholly opaque, the painter need not paint what
+    // it hides.
+    void AddQuad(const Texture* texture, const Affine& toWorld, const Rect& area, const Rect& uv, Color color,
+                 const std::optional<Rect>& opaque = std::nullopt);
     void AddRectangle(const Affine& toWorld, const Rect& area, Color color) {
-        AddQuad(nullptr, toWorld, area, {}, color);
+        AddQuad(nullptr, toWorld, area, kWholeUv, color, kWholeUv);
     }
     // Three indices to a triangle, wound either way.
     void AddTriangles(const Texture* texture, std::span<const Vertex> vertices, std::span<const int> indices);
@@ -50,6 +53,7 @@ public:
     float PixelsPerUnit() const;
 
 private:
+    static constexpr Rect kWholeUv{{0, 0}, {1, 1}};
     Batcher& _batcher;
 };
 

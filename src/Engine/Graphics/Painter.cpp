@@ -46,6 +46,60 @@ unsigned FeaturesOf(const Command& command) {
 
 void Scissor(const PixelRect& area) { glScissor(area.x, area.y, area.width, area.height); }
 
+// What covers leave of an area: a few rectangles that overlap none.
+class Open {
+public:
+    static Open Of(const PixelRect& area) {
+        Open open;
+        open.Add(area);
+        return open;
+    }
+
+    std::span<const PixelRect> Parts() const { return {_parts.data(), _count}; }
+    bool IsEmpty() const { return _count == 0; }
+    PixelRect Bounds() const {
+        PixelRect bounds;
+        for (const PixelRect& part : Parts()) bounds = bounds.IsEmpty() ? part : bounds.Including(part);
+        return bounds;
+    }
+
+    // What is left of each part with the cover taken out: above and below it the part's width, beside it its height.
+    // As it is when that would take more parts than are kept, each of which costs a draw of all that lies below.
+    Open Without(const PixelRect& cover) const {
+        Open left;
+        for (const PixelRect& part : Parts()) {
+            const PixelRect both = part.Within(cover);
+            if (both.IsEmpty()) {
+                if (!left.Add(part)) return *this;
+                continue;
+            }
+            const int top = both.y + both.height;
+            const int right = both.x + both.width;
+            const std::array pieces{PixelRect{part.x, part.y, part.width, both.y - part.y},
+                                    PixelRect{part.x, top, part.width, part.y + part.height - top},
+                                    PixelRect{part.x, both.y, both.x - part.x, both.height},
+                                    PixelRect{right, both.y, part.x + part.width - right, both.height}};
+            for (const PixelRect& piece : pieces) {
+                if (!left.Add(piece)) return *this;
+            }
+        }
+        return left;
+    }
+
+private:
+    static constexpr size_t kMostParts = 6;
+
+    bool Add(const PixelRect& part) {
+        if (part.IsEmpty()) return true;
+        if (_count == kMostParts) return false;
+        _parts[_count++] = part;
+        return true;
+    }
+
+    std::array<PixelRect, kMostParts> _parts{};
+    size_t _count = 0;
+};
+
 // What the game draws with, so that each can be made ready before it is needed: a variant of the shader, the kind of
 // page it reads, and whether it draws into a mask layer. Software GL builds code for each variant and for each state
 // it meets it in (the page's halves and filtering, the target's format, a clear within the scissor), which takes long
@@ -212,16 +266,22 @@ public:
         if (keeps && _backdropLength == 0 && steadyPixels > screenPixels * kBackdropScreens) {
             const Timings::Part backdrop("backdrop");
             _backdrop.Bind(_screen.width, _screen.height);
-            Run(batches, _backdrop.framebuffer, _screen, 0, steady);
+            Uncover(batches, _screen, 0, steady);
+            Run(batches, _backdrop.framebuffer, 0, steady);
             _backdropLength = steady;
         }
         if (keeps) _canvas.Bind(_screen.width, _screen.height);
         const size_t first = keeps ? _backdropLength : 0;
         // Each changed area is painted from the bottom up; what lies outside them all is as the last frame left it.
+        // The kept room goes behind them all first: software GL finishes what it has been given before it copies.
+        const size_t end = batches.Commands().size();
+        for (const PixelRect& area : first > 0 ? std::span(changed) : std::span<const PixelRect>()) {
+            const Open below = Uncover(batches, area, first, end);
+            for (const PixelRect& part : below.Parts()) Copy(_backdrop.framebuffer, _canvas.framebuffer, part);
+        }
         for (const PixelRect& area : changed) {
-            if (first > 0) Copy(_backdrop.framebuffer, _canvas.framebuffer, area);
-            Run(batches, keeps ? GLint(_canvas.framebuffer) : _screenFramebuffer, area, first,
-                batches.Commands().size());
+            Uncover(batches, area, first, end);
+            Run(batches, keeps ? GLint(_canvas.framebuffer) : _screenFramebuffer, first, end);
         }
         glDisable(GL_SCISSOR_TEST);
         // The kept picture goes to the screen whole, whose pixels the driver need not have kept.
@@ -250,23 +310,64 @@ private:
         _textures.Prepare(screen, whole);
     }
 
-    // The commands from `first` to before `end`, within the area, into the framebuffer.
-    void Run(const Batcher& batches, GLint into, const PixelRect& area, size_t first, size_t end) {
+    // Whether the command, drawn now, would leave nothing below it showing within its cover.
+    bool Covers(const Command& command) const {
+        if (command.kind != Command::Kind::Draw || command.cover.IsEmpty()) return false;
+        const Texture* page = command.style.texture;
+        return (!page || _textures.IsReady(*page)) && (!command.coverMask || _textures.IsReady(*command.coverMask));
+    }
+
+    // Finds what the commands from `first` to before `end` may show of the area, each (`_open`), from the top down:
+    // below one that covers a part of it, only what it leaves. Mask layers are drawn for all that reads them, and
+    // under a blur, which reads what lies around, all is painted. Returns what they leave of the area for what lies
+    // below them.
+    Open Uncover(const Batcher& batches, const PixelRect& area, size_t first, size_t end) {
+        const std::vector<Command>& commands = batches.Commands();
+        _open.assign(end - first, Open::Of(area));
+        if (std::any_of(commands.begin() + std::ptrdiff_t(first), commands.begin() + std::ptrdiff_t(end),
+                        [](const Command& command) { return command.kind == Command::Kind::Blur; }))
+            return Open::Of(area);
+        // From the top down: what covers, and what reads each mask layer, since it last was cleared.
+        Open left = Open::Of(area);
+        std::map<int, PixelRect> read;
+        for (size_t i = end; i-- > first;) {
+            const Command& command = commands[i];
+            Open& open = _open[i - first];
+            if (command.target == Batcher::kNone) {
+                open = left;
+                if (!left.IsEmpty() && Covers(command)) left = left.Without(command.cover);
+            } else {
+                open = Open::Of(read[command.target]);
+                if (command.kind == Command::Kind::Clear) read[command.target] = {};
+            }
+            if (command.maskLayer != Batcher::kNone && !open.IsEmpty()) {
+                PixelRect& reads = read[command.maskLayer];
+                reads = reads.IsEmpty() ? open.Bounds() : reads.Including(open.Bounds());
+            }
+        }
+        return left;
+    }
+
+    // The commands from `first` to before `end`, within what `Uncover` left of the area, into the framebuffer.
+    void Run(const Batcher& batches, GLint into, size_t first, size_t end) {
         _into = into;
         glBindFramebuffer(GL_FRAMEBUFFER, _into);
         _target = Batcher::kNone;
         const std::vector<PixelRect>& bounds = _damage.Bounds();
         for (size_t i = first; i < end; ++i) {
             const Command& command = batches.Commands()[i];
-            // What lies wholly outside the area is not sent at all, which software GL would set up to no avail.
-            const PixelRect within = (i < bounds.size() ? bounds[i] : command.area).Within(area);
-            if (within.IsEmpty()) continue;
-            Aim(command.target);
-            Scissor(within);
-            switch (command.kind) {
-                case Command::Kind::Clear: Clear(command.clearColor); break;
-                case Command::Kind::Draw: Draw(command); break;
-                case Command::Kind::Blur: Blur(command); break;
+            // What lies wholly outside the area, or under what covers it, is not sent at all, which software GL would
+            // set up to no avail.
+            for (const PixelRect& part : _open[i - first].Parts()) {
+                const PixelRect within = (i < bounds.size() ? bounds[i] : command.area).Within(part);
+                if (within.IsEmpty()) continue;
+                Aim(command.target);
+                Scissor(within);
+                switch (command.kind) {
+                    case Command::Kind::Clear: Clear(command.clearColor); break;
+                    case Command::Kind::Draw: Draw(command); break;
+                    case Command::Kind::Blur: Blur(command); break;
+                }
             }
         }
         Aim(Batcher::kNone);
@@ -497,6 +598,8 @@ private:
     // The canvas or the screen.
     GLint _into = 0;
     std::map<int, Gl::Target> _maskLayers;
+    // What each command being run may show of its area.
+    std::vector<Open> _open;
     std::array<Gl::Target, 2> _blurHalves;
     PixelRect _screen;
     GLint _screenFramebuffer = 0;

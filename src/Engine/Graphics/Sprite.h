@@ -26,6 +26,13 @@ public:
         return {Vec2(rect.x, rect.y) / page, Vec2(rect.x + rect.width, rect.y + rect.height) / page};
     }
 
+    // Texture coordinates of where it is wholly opaque, if that is worth knowing.
+    std::optional<Rect> OpaqueUv() const {
+        if (opaque.IsEmpty()) return std::nullopt;
+        const Vec2 page(texture->Width(), texture->Height());
+        return Rect{Vec2(opaque.x, opaque.y) / page, Vec2(opaque.x + opaque.width, opaque.y + opaque.height) / page};
+    }
+
     // A copy of its pixels, at pixelsPerUnit.
     Image ReadPixels() const { return texture->Read(rect); }
     // A closed path round each solid island, anticlockwise, in units round the pivot. Traced on first use.
@@ -39,6 +46,8 @@ public:
     // Texture pixels: 150 for a sprite baked at density 1.5.
     float pixelsPerUnit = kPixelsPerUnit;
     Border border;
+    // Texture pixels, like rect, of a rectangle of it that is wholly opaque; empty when none is known.
+    PixelRect opaque;
 
 private:
     mutable std::optional<std::vector<std::vector<Vec2>>> _outline;

@@ -54,7 +54,8 @@ void UiImage::Draw(DrawList& list) {
         return list.AddSliced(*sprite, toWorld, area, shown, std::min({kPixelsPerUnit, room.x, room.y}));
     }
     list.AddQuad(sprite->texture.get(), toWorld, FilledPart(area, fill, fillAmount),
-                 FilledPart(sprite->Uv(), fill, fillAmount), shown);
+                 FilledPart(sprite->Uv(), fill, fillAmount), shown,
+                 fill == Fill::None ? sprite->OpaqueUv() : std::nullopt);
 }
 
 }  // namespace Engine

@@ -44,6 +44,74 @@ protected:
     Damage _damage;
 };
 
+// A quad of 100 x 100 pixels from a page of its size, as a sprite whose opaque part is known, and where the painter
+// may leave out what it hides: 24 texels and a pixel within that part, and within what a mask lets wholly through.
+TEST(CoverTest, OnlyASolidPlainUprightQuadCoversAndOnlyWellWithinItsOpaquePartAndItsMask) {
+    const Asset<Texture> page = Texture::FromImage(Image(100, 100));
+    const Rect all{{0, 0}, {1, 1}};
+    const std::array<Vec2, 4> upright{Vec2(50, 50), Vec2(150, 50), Vec2(50, 150), Vec2(150, 150)};
+    const std::array<Vec2, 4> quarter{Vec2(150, 50), Vec2(150, 150), Vec2(50, 50), Vec2(50, 150)};
+    std::array<Vec2, 4> tilted;
+    for (size_t i = 0; i < 4; ++i) tilted[i] = Affine::From({100, 100}, 0.5f, {1, 1}) * (upright[i] - 100.0f);
+    Material glow{.shader = Shader::Glow};
+    enum class Masked { No, Inside, Outside };
+    const struct {
+        const char* name;
+        std::array<Vec2, 4> corners = {};
+        const Texture* texture = nullptr;
+        Rect opaque;
+        float alpha = 1;
+        bool additive = false;
+        const Material* material = nullptr;
+        Masked masked = Masked::No;
+        PixelRect cover;
+    } cases[] = {
+        {"upright", upright, page.get(), all, 1, false, nullptr, Masked::No, {75, 75, 50, 50}},
+        {"turned a quarter", quarter, page.get(), all, 1, false, nullptr, Masked::No, {75, 75, 50, 50}},
+        {"opaque over most of it",
+         upright,
+         page.get(),
+         {{0, 0}, {0.8f, 1}},
+         1,
+         false,
+         nullptr,
+         Masked::No,
+         {75, 75, 30, 50}},
+        {"tilted", tilted, page.get(), all},
+        {"faded", upright, page.get(), all, 0.99f},
+        {"adding light", upright, page.get(), all, 1, true},
+        {"glowing", upright, page.get(), all, 1, false, &glow},
+        {"plain colour, no page", upright, nullptr, all, 1, false, nullptr, Masked::No, {51, 51, 98, 98}},
+        {"inside a mask", upright, page.get(), all, 1, false, nullptr, Masked::Inside, {75, 75, 19, 19}},
+        {"outside a mask", upright, page.get(), all, 1, false, nullptr, Masked::Outside},
+    };
+    for (const auto& test : cases) {
+        Batcher batcher;
+        batcher.BeginFrame(200, 200);
+        batcher.BeginView(Affine{}, {{0, 0}, {200, 200}}, kWhite);
+        batcher.ResetPen();
+        const std::vector<int> indices{0, 1, 2, 2, 1, 3};
+        const auto add = [&](const std::array<Vec2, 4>& corners, Color color, const Texture* texture) {
+            std::vector<Vertex> vertices;
+            for (size_t i = 0; i < 4; ++i) vertices.push_back({corners[i], upright[i] / 100.0f - 0.5f, color});
+            batcher.Add(texture, vertices, indices, test.opaque);
+        };
+        if (test.masked != Masked::No) {
+            // Its shape, smaller, lets all through from 66 to 94.
+            batcher.BeginMask();
+            batcher.SetCutoff(0.5f);
+            add({Vec2(50, 50), Vec2(110, 50), Vec2(50, 110), Vec2(110, 110)}, kWhite, page.get());
+            batcher.UseMask(batcher.EndMask(), test.masked == Masked::Outside);
+        }
+        if (test.material) batcher.SetMaterial(*test.material);
+        batcher.SetAdditive(test.additive);
+        add(test.corners, Color{1, 0, 0, test.alpha}, test.texture);
+        batcher.EndView(0);
+        const Batcher::Command& drawn = batcher.Commands().back();
+        EXPECT_EQ(drawn.cover.IsEmpty() ? PixelRect{} : drawn.cover, test.cover) << test.name;
+    }
+}
+
 TEST_F(DamageTest, TheFirstFrameAnotherSizeABlurOrForgettingPaintsTheWholeScreen) {
     const std::vector<Square> still{{{10, 10}}, {{50, 50}, 10, 1}};
     EXPECT_THAT(Paint(still), ElementsAre(kScreen));

@@ -154,6 +154,63 @@ TEST_F(DrawingTest, AFramePaintedOverTheLastShowsTheSameAsOnePaintedAfresh) {
     EXPECT_THAT(PixelAt({2.5f, 0.5f}), LooksLike(kGreen));
 }
 
+TEST_F(DrawingTest, WhatAnOpaquePartHidesIsLeftOutAndThePictureIsTheSame) {
+    // A panel with a soft rim over a ball that rolls out from under it, shrunk to a badge and sliced into a sign; a
+    // card seen through a window with a soft rim, over a bug that crawls about and a spot on the card; each with its
+    // solid part told.
+    Open(R"(
+- {name: ground, SpriteRenderer: {sortingOrder: -1}}
+- {name: ball, at: [-3, 0], SpriteRenderer: }
+- {name: panel, at: [-3, 0], SpriteRenderer: {sortingOrder: 2}}
+- {name: sign, at: [-3, 2.6], SpriteRenderer: {sortingOrder: 2, size: [3.6, 1.4]}}
+- {name: badge, at: [0, -2.5], scale: 0.2, SpriteRenderer: {sortingOrder: 2}}
+- {name: bug, at: [3, 0], SpriteRenderer: {sortingOrder: 1, size: 0.6, color: "#ff00ff"}}
+- {name: window, at: [3, 0], SpriteMask: }
+- {name: card, at: [3, 0], SpriteRenderer: {sortingOrder: 3, size: [2.4, 2.4], maskInteraction: Inside}}
+- {name: spot, at: [3, 0], SpriteRenderer: {sortingOrder: 4, size: 0.4, color: "#00ff00", maskInteraction: Inside}})");
+    Named<SpriteRenderer>("ground").sprite = PaintSprite({12.8f, 7.2f}, [](Vec2 p) {
+        return Color{0.5f + p.x / 13, 0.5f, 0.5f - p.y / 8};
+    });
+    Named<SpriteRenderer>("ball").sprite = DiscSprite(1, kRed);
+    const auto softSquare = [](float side, Color color) {
+        return PaintSprite({side, side}, [=](Vec2 p) {
+            const float rim = side / 2 - std::max(std::abs(p.x), std::abs(p.y));
+            return color.WithAlpha(std::clamp(rim / 0.3f, 0.0f, 1.0f));
+        });
+    };
+    const Asset<Sprite> panel = Named<SpriteRenderer>("panel").sprite = Named<SpriteRenderer>("badge").sprite =
+        Named<SpriteRenderer>("sign").sprite = softSquare(3, kBlue);
+    panel->border = {0.5f, 0.5f, 0.5f, 0.5f};
+    const Asset<Sprite> window = Named<SpriteMask>("window").sprite = softSquare(2, kWhite);
+    const Asset<Sprite> card = Named<SpriteRenderer>("card").sprite = PaintSprite({2.4f, 2.4f}, [](Vec2 p) {
+        return Color{0.9f, 0.8f - p.y / 4, 0.2f};
+    });
+    const auto tell = [&](bool known) {
+        panel->opaque = known ? PixelRect{30, 30, 240, 240} : PixelRect{};
+        window->opaque = known ? PixelRect{30, 30, 140, 140} : PixelRect{};
+        card->opaque = known ? card->rect : PixelRect{};
+    };
+    const std::pair<Vec2, Vec2> moves[] = {
+        {{-3, 0}, {3, 0}},          {{-3, 0.2f}, {3.3f, 0.1f}}, {{-2, 0.5f}, {2.2f, 0}}, {{-0.8f, 1}, {4, -0.5f}},
+        {{-3, 2.2f}, {3.9f, 0.9f}}, {{-1.5f, 2.8f}, {3, 0}},    {{-0.5f, 0}, {3, 0}}};
+    std::vector<Image> kept;
+    tell(true);
+    for (const auto& [ball, bug] : moves) {
+        Named("ball").SetPosition(ball);
+        Named("bug").SetPosition(bug);
+        Look();
+        kept.push_back(Picture());
+    }
+    EXPECT_THAT(PixelAt({-3, 0}), LooksLike(kBlue));
+    tell(false);
+    for (size_t i = 0; i < kept.size(); ++i) {
+        Named("ball").SetPosition(moves[i].first);
+        Named("bug").SetPosition(moves[i].second);
+        LookAfresh();
+        EXPECT_TRUE(kept[i].pixels == Picture().pixels) << i;
+    }
+}
+
 TEST_F(DrawingTest, FineLinesStaySharpAtFullSizeAndEvenOutWhenShrunk) {
     Open("\n- {name: stripes, SpriteRenderer: }");
     Named<SpriteRenderer>("stripes").sprite =
