@@ -31,7 +31,7 @@ void DrawList::AddSliced(const Sprite& sprite, const Affine& toWorld, const Rect
         for (int column = 0; column < 3; ++column) {
             if (x[column] == x[column + 1] || y[row] == y[row + 1]) continue;
             AddQuad(sprite.texture.get(), toWorld, {{x[column], y[row]}, {x[column + 1], y[row + 1]}},
-                    {{u[column], v[row]}, {u[column + 1], v[row + 1]}}, color);
+                    {{u[column], v[row]}, {u[column + 1], v[row + 1]}}, color, sprite.OpaqueUv());
         }
     }
 }

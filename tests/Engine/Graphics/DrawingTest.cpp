@@ -155,12 +155,14 @@ TEST_F(DrawingTest, AFramePaintedOverTheLastShowsTheSameAsOnePaintedAfresh) {
 }
 
 TEST_F(DrawingTest, WhatAnOpaquePartHidesIsLeftOutAndThePictureIsTheSame) {
-    // A panel with a soft rim over a ball that rolls out from under it, and shrunk to a badge; a card seen through a
-    // window with a soft rim, over a bug that crawls about and a spot on the card; each with its solid part told.
+    // A panel with a soft rim over a ball that rolls out from under it, shrunk to a badge and sliced into a sign; a
+    // card seen through a window with a soft rim, over a bug that crawls about and a spot on the card; each with its
+    // solid part told.
     Open(R"(
 - {name: ground, SpriteRenderer: {sortingOrder: -1}}
 - {name: ball, at: [-3, 0], SpriteRenderer: }
 - {name: panel, at: [-3, 0], SpriteRenderer: {sortingOrder: 2}}
+- {name: sign, at: [-3, 2.6], SpriteRenderer: {sortingOrder: 2, size: [3.6, 1.4]}}
 - {name: badge, at: [0, -2.5], scale: 0.2, SpriteRenderer: {sortingOrder: 2}}
 - {name: bug, at: [3, 0], SpriteRenderer: {sortingOrder: 1, size: 0.6, color: "#ff00ff"}}
 - {name: window, at: [3, 0], SpriteMask: }
@@ -177,7 +179,8 @@ TEST_F(DrawingTest, WhatAnOpaquePartHidesIsLeftOutAndThePictureIsTheSame) {
         });
     };
     const Asset<Sprite> panel = Named<SpriteRenderer>("panel").sprite = Named<SpriteRenderer>("badge").sprite =
-        softSquare(3, kBlue);
+        Named<SpriteRenderer>("sign").sprite = softSquare(3, kBlue);
+    panel->border = {0.5f, 0.5f, 0.5f, 0.5f};
     const Asset<Sprite> window = Named<SpriteMask>("window").sprite = softSquare(2, kWhite);
     const Asset<Sprite> card = Named<SpriteRenderer>("card").sprite = PaintSprite({2.4f, 2.4f}, [](Vec2 p) {
         return Color{0.9f, 0.8f - p.y / 4, 0.2f};
@@ -187,9 +190,9 @@ TEST_F(DrawingTest, WhatAnOpaquePartHidesIsLeftOutAndThePictureIsTheSame) {
         window->opaque = known ? PixelRect{30, 30, 140, 140} : PixelRect{};
         card->opaque = known ? card->rect : PixelRect{};
     };
-    const std::pair<Vec2, Vec2> moves[] = {{{-3, 0}, {3, 0}},       {{-3, 0.2f}, {3.3f, 0.1f}},
-                                           {{-2, 0.5f}, {2.2f, 0}}, {{-0.8f, 1}, {4, -0.5f}},
-                                           {{0, 1}, {3.9f, 0.9f}},  {{-0.5f, 0}, {3, 0}}};
+    const std::pair<Vec2, Vec2> moves[] = {
+        {{-3, 0}, {3, 0}},          {{-3, 0.2f}, {3.3f, 0.1f}}, {{-2, 0.5f}, {2.2f, 0}}, {{-0.8f, 1}, {4, -0.5f}},
+        {{-3, 2.2f}, {3.9f, 0.9f}}, {{-1.5f, 2.8f}, {3, 0}},    {{-0.5f, 0}, {3, 0}}};
     std::vector<Image> kept;
     tell(true);
     for (const auto& [ball, bug] : moves) {
