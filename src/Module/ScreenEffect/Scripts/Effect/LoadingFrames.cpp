@@ -1,6 +1,7 @@
 #include "Module/ScreenEffect/Scripts/Effect/LoadingFrames.h"
 
 #include "Engine/Content/Fields.h"
+#include "Engine/Graphics/SpriteRenderer.h"
 
 namespace Brelo::Module::ScreenEffect {
 
@@ -21,6 +22,10 @@ void LoadingFrames::Reset() {
 
 void LoadingFrames::StartFrames(float frameRate) {
     FrameRate = frameRate;
+    // The frames after the first come from other pages, decoded meanwhile rather than in the frame that shows them.
+    for (const Asset<Sprite>& frame : animationSprites) {
+        if (frame) ExpectPageOf(*frame);
+    }
     StartRoutine(CLoopRefreshSprites());
 }
 
