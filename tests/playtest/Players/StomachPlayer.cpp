@@ -33,7 +33,8 @@ Gesture SteerPill() {
     std::vector<Vec2> ahead;
     for (float t = pill->PathT(); t <= 1.0f; t += 0.02f) ahead.push_back(pill->bezierCurve->PointAt(t, 500));
     ahead.push_back(pill->bezierCurve->PointAt(1, 500));
-    return Drag("pill", pill->Position()).ByFinger().Along(ahead).Speed(3);
+    // Pressed at its own place, and named so, for it stays wherever a drag leaves it.
+    return Drag("pill", Spot::OriginOf(pill)).ByFinger().Along(ahead).Speed(3);
 }
 
 Gesture PlayStomach(const Errand&) {
