@@ -118,6 +118,11 @@ bool TextureStore::Keep(std::span<const Use> uses) {
             glBindTexture(GL_TEXTURE_2D, copy.name);
             Write(Premultiplied(texture->Pixels().Cropped(changed)), changed.x, changed.y);
             copy.halvesAreCurrent = false;
+            if (copy.halvesApart) {
+                copy.halvesApart = {};
+                copy.hasHalves = false;
+                _hasReplaced = true;
+            }
             Change(copy.version);
         }
     }
@@ -160,7 +165,11 @@ void TextureStore::Prepare(float screenPixels, bool whole) {
         if (ready == missing.end()) ready = missing.begin();
         // A page that first shows large and only shrunk, such as a picture on the title screen, is not uploaded whole.
         const bool halvesOnly = ready->shrunk && !ready->copy->fullSize && ready->pixels >= screenPixels * kLateShare;
-        Upload(*ready->copy, ready->shrunk, halvesOnly);
+        // One decoded ahead with no halves is uploaded whole and drawn so for the frame or two that a worker takes to
+        // halve it, rather than halved in this frame.
+        const bool withHalves =
+            ready->shrunk && (whole || halvesOnly || !decoder.IsUnderWayWithoutHalves(*ready->copy->source));
+        Upload(*ready->copy, withHalves, halvesOnly);
         decoder.SetCopies(UploadedBytes());
         missing.erase(ready);
     }
@@ -260,6 +269,7 @@ void TextureStore::Upload(Copy& copy, bool withHalves, bool halvesOnly) {
 void TextureStore::Upload(Copy& copy, const DecodedPage& page) {
     // Set before the first level, so that the driver makes room for the halves at once.
     copy.name = Gl::MakeTexture(page.pixels.width, page.pixels.height, GL_RGBA, int(page.halves.size()));
+    copy.halvesApart = {};
     Write(page.pixels, 0, 0);
     for (int level = 1; const Image& half : page.halves) {
         glTexImage2D(GL_TEXTURE_2D, level++, GL_RGBA8, half.width, half.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
@@ -360,7 +370,16 @@ size_t TextureStore::Reshape(size_t bytes) {
         const bool isShrunkAWhile =
             isShown && !copy.IsKept() &&
             Time::Frame() - copy.fullSizeStep >= std::max(kHalvesOnlySteps, copy.halvesOnlyAfterSteps);
-        if (!copy.halvesOnly && !copy.awaitsHalvesOnly && !copy.awaitsHalves && isShrunkAWhile) {
+        if (!copy.halvesOnly && !copy.awaitsHalvesOnly && !copy.awaitsHalves && isShrunkAWhile && copy.halvesApart) {
+            // Its halves are a texture of their own already: the whole page goes, and nothing is read again.
+            copy.name = std::move(copy.halvesApart);
+            copy.halvesApart = {};
+            copy.halvesOnly = copy.hasHalves = copy.halvesAreCurrent = true;
+            copy.usesHalves = kHalvings > 1;
+            Change(copy.version);
+            _hasReplaced = true;
+            decoder.SetCopies(UploadedBytes());
+        } else if (!copy.halvesOnly && !copy.awaitsHalvesOnly && !copy.awaitsHalves && isShrunkAWhile) {
             copy.awaitsHalvesOnly = true;
             decoder.WantHalves(*texture, true);
         } else if (copy.awaitsHalvesOnly && decoder.IsDecoded(*texture) && bytes + uploaded < kAheadBytesAFrame) {
@@ -378,16 +397,22 @@ size_t TextureStore::Reshape(size_t bytes) {
     return uploaded;
 }
 
-void TextureStore::UploadHalvesOnly(Copy& copy, const DecodedPage& page) {
-    if (page.halves.empty()) return;
+Gl::Texture TextureStore::HalvesTexture(const DecodedPage& page) {
     const Image& first = page.halves.front();
-    copy.name = Gl::MakeTexture(first.width, first.height, GL_RGBA, int(page.halves.size()) - 1);
+    Gl::Texture name = Gl::MakeTexture(first.width, first.height, GL_RGBA, int(page.halves.size()) - 1);
     Write(first, 0, 0);
     for (int level = 1; level < int(page.halves.size()); ++level) {
         const Image& half = page.halves[level];
         glTexImage2D(GL_TEXTURE_2D, level, GL_RGBA8, half.width, half.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
                      half.pixels.data());
     }
+    return name;
+}
+
+void TextureStore::UploadHalvesOnly(Copy& copy, const DecodedPage& page) {
+    if (page.halves.empty()) return;
+    copy.name = HalvesTexture(page);
+    copy.halvesApart = {};
     copy.halvesOnly = copy.hasHalves = copy.halvesAreCurrent = true;
     copy.usesHalves = page.halves.size() > 1;
     Change(copy.version);
@@ -395,12 +420,7 @@ void TextureStore::UploadHalvesOnly(Copy& copy, const DecodedPage& page) {
 
 void TextureStore::UploadHalves(Copy& copy, const DecodedPage& page) {
     if (page.halves.empty()) return;
-    glBindTexture(GL_TEXTURE_2D, copy.name);
-    for (int level = 1; const Image& half : page.halves) {
-        glTexImage2D(GL_TEXTURE_2D, level++, GL_RGBA8, half.width, half.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                     half.pixels.data());
-    }
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, int(page.halves.size()));
+    copy.halvesApart = HalvesTexture(page);
     copy.hasHalves = copy.halvesAreCurrent = true;
     Change(copy.version);
 }
@@ -508,6 +528,11 @@ void TextureStore::Bind(const Texture& texture, bool shrunk) {
         shrunk = false;
     } else if (shrunk && !copy.hasHalves && texture.Width() * texture.Height() <= kHalvedHereMaxPixels) {
         AddHalves(copy);
+    }
+    // Sampled at under half its size, a page shows its halves alone: so do they apart from it.
+    if (shrunk && copy.halvesApart) {
+        glBindTexture(GL_TEXTURE_2D, copy.halvesApart);
+        return;
     }
     glBindTexture(GL_TEXTURE_2D, copy.name);
     if (shrunk && !copy.halvesAreCurrent) {

@@ -164,6 +164,46 @@ TEST_F(PageDecoderTest, APageUploadedWholeIsHalvedByAWorkerOnceItShrinksAndShows
     EXPECT_EQ(PixelAt({0, 0}), late);
 }
 
+// Decoded ahead with no halves and first drawn shrunk and small, a page is uploaded whole and drawn so until a worker has halved
+// it; its halves then come as a texture of their own, so that the driver never lays the page out again to make room
+// for them in a frame.
+TEST_F(PageDecoderTest, APageDecodedAheadAndFirstDrawnShrunkIsHalvedByAWorkerIntoATextureOfItsOwn) {
+    const Asset<Atlas> atlas = LoadAsset<Atlas>("big");
+    const Texture& page = *atlas->Find("all")->texture;
+    ASSERT_TRUE(StepAWhileUntil([&] { return Decoder().IsDecoded(page); }));
+    ASSERT_TRUE(Decoder().IsUnderWayWithoutHalves(page));
+
+    TextureStore store;
+    const auto frame = [&](bool shrunk) {
+        const TextureStore::Use use{&page, shrunk, 300 * 200, !shrunk};
+        store.Forget();
+        store.Keep({&use, 1});
+        store.Prepare(20 * 300 * 200, false);
+        store.Bind(page, shrunk);
+        GLint bound = 0;
+        glGetIntegerv(GL_TEXTURE_BINDING_2D, &bound);
+        return GLuint(bound);
+    };
+    const auto width = [](GLuint texture, int level) {
+        glBindTexture(GL_TEXTURE_2D, texture);
+        GLint width = 0;
+        glGetTexLevelParameteriv(GL_TEXTURE_2D, level, GL_TEXTURE_WIDTH, &width);
+        return width;
+    };
+    const GLuint whole = frame(true);
+    EXPECT_EQ(width(whole, 0), 300);
+    EXPECT_EQ(width(whole, 1), 0);
+
+    ASSERT_TRUE(StepAWhileUntil([&] { return Decoder().IsDecoded(page); }));
+    const GLuint halves = frame(true);
+    EXPECT_NE(halves, whole);
+    EXPECT_EQ(width(halves, 0), 150);
+    EXPECT_EQ(width(halves, 2), 37);
+    EXPECT_EQ(width(whole, 1), 0);
+    EXPECT_EQ(frame(false), whole);
+    EXPECT_EQ(Decoder().HeldBytes(), 0u);
+}
+
 TEST_F(PageDecoderTest, APageDrawnOnlyShrunkForAWhileKeepsOnlyItsHalvesUntilItIsDrawnAtItsSizeAgain) {
     constexpr size_t kWhole = 300 * 200 * sizeof(Pixel);
     ShowPage();
