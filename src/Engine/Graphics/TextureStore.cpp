@@ -35,6 +35,9 @@ constexpr size_t kAheadBytesAFrame = 6 << 20;
 // later than it.
 constexpr int kComeBackSteps = 30 * 60;
 constexpr int kComeBackFrames = 30 * 60;
+// Such pages stay out of use beyond the budget, up to this much of them: each step brings them back, and each would
+// otherwise be uploaded again in the middle of one.
+constexpr size_t kComeBackBytes = 16 << 20;
 // A page drawn only shrunk for this long keeps only its halves, a quarter of what it took with them.
 constexpr int kHalvesOnlySteps = 120;
 // Further halving would mix neighbouring sprites.
@@ -492,10 +495,18 @@ bool TextureStore::Evict() {
     size_t bytes = 0;
     for (const auto& [texture, copy] : _copies) bytes += copy.Bytes();
     bool hasEvicted = false;
+    const auto isPast = [](const Copy& copy) {
+        return !copy.IsKept() && std::abs(Time::Frame() - copy.lastStep) >= kGraceSteps;
+    };
+    const auto comesBack = [](const Copy& copy) { return copy.comesBack && copy.lastFrame > 0 && copy.name; };
+    size_t backBytes = 0;
+    for (const auto& [texture, copy] : _copies) {
+        if (comesBack(copy) && isPast(copy)) backBytes += copy.Bytes();
+    }
     while (bytes > _budgetBytes) {
         // The one drawn longest ago, of those past their grace and not kept for what comes.
-        const auto order = [](const Copy& copy) {
-            if (copy.IsKept() || std::abs(Time::Frame() - copy.lastStep) < kGraceSteps)
+        const auto order = [&](const Copy& copy) {
+            if (!isPast(copy) || (comesBack(copy) && backBytes <= kComeBackBytes))
                 return std::numeric_limits<std::int64_t>::max();
             // One let go with its scene is first in line all the same.
             return copy.comesBack && copy.lastFrame > 0 ? copy.lastFrame + kComeBackFrames : copy.lastFrame;
@@ -503,6 +514,7 @@ bool TextureStore::Evict() {
         const auto oldest = std::ranges::min_element(_copies, {}, [&](auto& entry) { return order(entry.second); });
         if (order(oldest->second) == std::numeric_limits<std::int64_t>::max()) break;
         bytes -= oldest->second.Bytes();
+        if (comesBack(oldest->second)) backBytes -= oldest->second.Bytes();
         hasEvicted |= oldest->second.name != 0;
         if (oldest->second.source) {
             _gone[oldest->first] = {oldest->second.source, Time::Frame()};

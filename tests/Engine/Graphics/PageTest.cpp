@@ -404,5 +404,23 @@ TEST_F(TextureStoreTest, APageDrawnAgainSoonAfterItWasLetGoOutlastsThoseThatWere
     EXPECT_TRUE(Has('D') && Has('E'));
 }
 
+// The helper's hand and a step's sparkle come back at every step: once one has, it stays out of use beyond the
+// budget, though not beyond an allowance of its own: the oldest of them go until the others fit in it.
+TEST_F(TextureStoreTest, PagesThatCameBackStayBeyondTheBudgetWithinAnAllowance) {
+    _pages['L'] = Texture::FromImage(Image(2100, 2100));
+    Draw("HL");
+    Draw("A");
+    Draw("B");
+    Wait();
+    Draw("C");
+    EXPECT_FALSE(Has('H') || Has('L'));
+    Draw("L");
+    Draw("H");
+    Wait();
+    Draw("CDE");
+    EXPECT_TRUE(Has('H'));
+    EXPECT_FALSE(Has('L'));
+}
+
 }  // namespace
 }  // namespace Engine
