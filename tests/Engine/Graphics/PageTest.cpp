@@ -249,6 +249,26 @@ TEST_F(PageDecoderTest, APageThatFirstShowsLargeAndShrunkIsUploadedWithItsHalves
     EXPECT_THAT(PixelAt({0, 0}), testing::Ne(Pixel{255, 255, 255, 255}));
 }
 
+// As a patient's rig takes the patient's skin once its scene runs: the page that the scene gone showed is still the
+// same page, uploaded, and not read again.
+TEST_F(PageDecoderTest, APageThatANewSceneNamesOnceItRunsIsTheOneTheSceneGoneShowed) {
+    const Ref<const Texture> shown = &ShowPage();
+    OpenObjects("- {name: camera, Camera: }");
+    {
+        const Asset<Atlas> atlas = LoadAsset<Atlas>("big");
+        ASSERT_TRUE(shown);
+        EXPECT_EQ(atlas->Find("all")->texture.get(), shown.Get());
+        for (int step = 0; step < 30; ++step) {
+            Step();
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        EXPECT_EQ(Decoder().HeldBytes(), 0u);
+    }
+    // A second later what no scene shows is let go.
+    Step(61);
+    EXPECT_FALSE(shown);
+}
+
 TEST_F(PageDecoderTest, AnUploadedPageExpectedAgainIsToldToThePainterWithWhetherItWillShrink) {
     const Texture& page = ShowPage();
     ExpectPagesBelow(Named("picture"), true);
