@@ -460,7 +460,9 @@ size_t TextureStore::UploadedBytes() const {
         // An arriving page is in memory twice.
         if (copy.name) bytes += copy.arriving ? 2 * copy.Bytes() : copy.Bytes();
     }
-    return bytes;
+    // Pages that came back and wait out of use stay beyond the decoder's ceiling too, rather than keep a page of what
+    // comes next from being decoded ahead.
+    return bytes - std::min(bytes, _comingBackBytes);
 }
 
 bool TextureStore::Evict() {
@@ -503,6 +505,7 @@ bool TextureStore::Evict() {
     for (const auto& [texture, copy] : _copies) {
         if (comesBack(copy) && isPast(copy)) backBytes += copy.Bytes();
     }
+    _comingBackBytes = 0;
     while (bytes > _budgetBytes) {
         // The one drawn longest ago, of those past their grace and not kept for what comes.
         const auto order = [&](const Copy& copy) {
@@ -525,6 +528,8 @@ bool TextureStore::Evict() {
         }
         _copies.erase(oldest);
     }
+    if (bytes > _budgetBytes && backBytes <= kComeBackBytes)
+        _comingBackBytes = std::min(backBytes, bytes - _budgetBytes);
     return hasEvicted;
 }
 

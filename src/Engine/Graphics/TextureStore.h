@@ -131,6 +131,8 @@ private:
     std::int64_t _frame = 0;
     // Whether this frame waits for every page.
     bool _whole = false;
+    // What the pages that came back take beyond the budget, out of use.
+    size_t _comingBackBytes = 0;
     // Copies replaced since the driver was last told to let go of what was deleted.
     bool _hasReplaced = false;
 };

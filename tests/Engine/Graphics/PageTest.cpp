@@ -164,9 +164,9 @@ TEST_F(PageDecoderTest, APageUploadedWholeIsHalvedByAWorkerOnceItShrinksAndShows
     EXPECT_EQ(PixelAt({0, 0}), late);
 }
 
-// Decoded ahead with no halves and first drawn shrunk and small, a page is uploaded whole and drawn so until a worker has halved
-// it; its halves then come as a texture of their own, so that the driver never lays the page out again to make room
-// for them in a frame.
+// Decoded ahead with no halves and first drawn shrunk and small, a page is uploaded whole and drawn so until a worker
+// has halved it; its halves then come as a texture of their own, so that the driver never lays the page out again to
+// make room for them in a frame.
 TEST_F(PageDecoderTest, APageDecodedAheadAndFirstDrawnShrunkIsHalvedByAWorkerIntoATextureOfItsOwn) {
     const Asset<Atlas> atlas = LoadAsset<Atlas>("big");
     const Texture& page = *atlas->Find("all")->texture;
