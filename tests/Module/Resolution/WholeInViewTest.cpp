@@ -1,4 +1,5 @@
 #include "Engine/Graphics/Screen.h"
+#include "Engine/Tween/Tween.h"
 #include "Module/Resolution/WholeInView.h"
 #include "Support/GameTest.h"
 
@@ -53,6 +54,31 @@ TEST_F(WholeInViewTest, APieceIsShownOnlyWhileTheViewHoldsItWhole) {
         EXPECT_EQ(Alpha("inside"), c.inside);
         EXPECT_EQ(Alpha("strip"), c.strip);
         EXPECT_EQ(Alpha("leaf"), c.strip);
+    }
+}
+
+// A zoom that carries the edge across a piece a few frames after it sets off finds the piece already gone, and one that
+// keeps clear of the edge stays shown throughout.
+TEST_F(WholeInViewTest, AZoomFadesAPieceOutBeforeItsEdgeReachesIt) {
+    Screen::SetSize(1280, 720);
+    OpenObjects(R"(
+- use: Common/Camera
+- name: room
+  children:
+    - {name: near, at: [5.6, 0], SpriteRenderer: {size: [1, 1]}, WholeInView: }
+    - {name: clear, at: [2, 0], SpriteRenderer: {size: [1, 1]}, WholeInView: }
+)");
+    Step();
+    ASSERT_EQ(Alpha("near"), 1);
+    const auto& near = Named<WholeInView>("near");
+    Tweens::Scale(&Named("room"), 1.3f, 1);
+    for (int frame = 0; frame < 70; ++frame) {
+        Step();
+        SCOPED_TRACE(frame);
+        if (!near.IsWhole()) {
+            EXPECT_EQ(Alpha("near"), 0);
+        }
+        EXPECT_EQ(Alpha("clear"), 1);
     }
 }
 
