@@ -50,6 +50,19 @@ protected:
 
 // Every kind has its own number of bubbles, each on its own bone, and the ball goes only when the last is foamed;
 // going over foamed ones again counts for nothing.
+// The welcome tune is not cut off by the room's own tune, which the feeding starts a frame after the scene's: it plays
+// out its first phrase, the welcome having ended, and then gives way.
+TEST_F(HotelStayTest, TheWelcomeTunePlaysOutItsFirstPhraseBeforeTheRoomsOwnTune) {
+    Open(0);
+    EXPECT_TRUE(IsSoundPlaying("bgm_hotel_01"));
+    EXPECT_FALSE(IsSoundPlaying("bgm_hotel_02"));
+    StepSeconds(6);
+    EXPECT_TRUE(IsSoundPlaying("bgm_hotel_01"));
+    StepSeconds(1);
+    EXPECT_TRUE(IsSoundPlaying("bgm_hotel_02"));
+    EXPECT_FALSE(IsSoundPlaying("bgm_hotel_01"));
+}
+
 TEST_F(HotelStayTest, TheBallFoamsEachBubbleOnceAndLeavesAtTheLastOfTheKindsCount) {
     const std::vector<std::tuple<EAnimalKind, EColor, int>> guests{
         {EAnimalKind::Parrot, EColor::Green, 15},  {EAnimalKind::Labrador, EColor::Yellow, 23},
