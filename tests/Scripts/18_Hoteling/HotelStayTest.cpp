@@ -286,7 +286,10 @@ TEST_F(HotelCareTest, ASnackLetGoAwayFromTheMouthJumpsBackAndAnEatenOneIsGoneFro
     Press(body->Position());
     for (int i = 0; i < 5 && !guest->IsAsleep(); ++i) DragTo(body->Position() + Vec2(i % 2 ? -0.6f : 0.6f, 0), 60);
     Release();
-    ASSERT_TRUE(StepUntil([&] { return skeleton->IsPlaying("sleep"); }, 3));
+    // A dog lies down before it sleeps, rather than being found lying from one frame to the next.
+    ASSERT_TRUE(StepUntil([&] { return skeleton->IsPlaying("settle"); }, 3));
+    EXPECT_FALSE(skeleton->IsPlaying("sleep"));
+    ASSERT_TRUE(StepUntil([&] { return skeleton->IsPlaying("sleep"); }, 2));
     Tap(start);
     Tap(eaten);
     EXPECT_TRUE(skeleton->IsPlaying("sleep"));
