@@ -58,8 +58,9 @@ std::optional<float> WholeInView::SecondsToEdge(float delta) {
 void WholeInView::OnLateUpdate() {
     const float delta = Time::UnscaledDelta();
     const std::optional<float> toEdge = SecondsToEdge(delta);
-    // A zoom eases out, so the edge comes no sooner than its pace now says.
-    const bool goingSoon = toEdge && *toEdge < fadeSeconds;
+    // A zoom eases out, so the edge comes no sooner than its pace now says. Looking half a fade ahead, a piece that a
+    // steady zoom stops just short of keeps shown.
+    const bool goingSoon = toEdge && *toEdge < fadeSeconds / 2;
     const float target = IsWhole() && !goingSoon ? 1.0f : 0.0f;
     if (!_looked) {
         // The sprites' own alpha, as the scene gave it, is what they fade back to.
