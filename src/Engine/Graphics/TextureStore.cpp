@@ -179,7 +179,9 @@ void TextureStore::Prepare(float screenPixels, bool whole) {
     // A few MiB a frame of the pages of a scene on its way, which its first frame then need not upload.
     for (auto& [texture, copy] : _copies) {
         if (copy.arriving && aheadBytes < kAheadBytesAFrame) aheadBytes += Arrive(copy, kAheadBytesAFrame - aheadBytes);
-        if (!copy.arriving && copy.halvesMeanwhile) {
+        if (!copy.arriving && copy.halvesMeanwhile && copy.shrunk) {
+            KeepHalvesApart(copy, std::move(copy.halvesMeanwhile));
+        } else if (!copy.arriving && copy.halvesMeanwhile) {
             copy.halvesMeanwhile = {};
             _hasReplaced = true;
         }
@@ -337,25 +339,27 @@ size_t TextureStore::Reshape(size_t bytes) {
         if (!copy.source || !copy.name || copy.arriving || copy.source->FileName().empty()) continue;
         const bool isShown = copy.lastFrame == _frame;
         if (copy.halvesOnly && isShown && copy.fullSize && !copy.awaitsWhole) {
-            // Drawn from its halves meanwhile, a little soft, for the frame or two that it takes.
+            // Drawn from its halves meanwhile, a little soft, for the frame or two that it takes; they then stay apart
+            // from it while it is drawn shrunk too.
             copy.awaitsWhole = true;
-            decoder.Want(*texture, copy.shrunk);
+            decoder.Want(*texture, false);
         }
         if (copy.awaitsWhole && (_whole || (decoder.IsDecoded(*texture) && bytes + uploaded < kAheadBytesAFrame))) {
             copy.awaitsWhole = false;
             try {
-                DecodedPage page = decoder.Take(*texture, copy.shrunk);
+                DecodedPage page = decoder.Take(*texture, false);
                 copy.halvesOnly = false;
                 copy.fullSizeStep = Time::Frame();
                 copy.halvesOnlyAfterSteps = kComeBackSteps;
                 if (_whole) {
+                    Gl::Texture halves = std::move(copy.name);
                     Upload(copy, page);
+                    if (copy.shrunk) KeepHalvesApart(copy, std::move(halves));
                     _hasReplaced = true;
                 } else {
                     copy.halvesMeanwhile = std::move(copy.name);
-                    copy.name =
-                        Gl::MakeTexture(page.pixels.width, page.pixels.height, GL_RGBA, int(page.halves.size()));
-                    copy.hasHalves = !page.halves.empty();
+                    copy.name = Gl::MakeTexture(page.pixels.width, page.pixels.height);
+                    copy.hasHalves = true;
                     copy.arriving = std::make_unique<DecodedPage>(std::move(page));
                     copy.arrivedRows = 0;
                     uploaded += Arrive(copy, kAheadBytesAFrame - std::min(kAheadBytesAFrame, bytes + uploaded));
@@ -410,6 +414,14 @@ Gl::Texture TextureStore::HalvesTexture(const DecodedPage& page) {
                      half.pixels.data());
     }
     return name;
+}
+
+void TextureStore::KeepHalvesApart(Copy& copy, Gl::Texture halves) {
+    glBindTexture(GL_TEXTURE_2D, halves);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_NEAREST);
+    copy.halvesApart = std::move(halves);
+    copy.hasHalves = copy.halvesAreCurrent = true;
+    Change(copy.version);
 }
 
 void TextureStore::UploadHalvesOnly(Copy& copy, const DecodedPage& page) {

@@ -114,6 +114,8 @@ private:
     // size take them back, each once a worker has read the page again; gives how much it uploaded.
     size_t Reshape(size_t bytes);
     static void UploadHalvesOnly(Copy& copy, const DecodedPage& page);
+    // A page read whole again keeps the halves that it held alone, apart from it.
+    static void KeepHalvesApart(Copy& copy, Gl::Texture halves);
 
     // A copy made for a page that was let go a little while ago comes back.
     void NoteComingBack(const Texture* texture, Copy& copy);

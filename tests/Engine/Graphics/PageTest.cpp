@@ -166,8 +166,8 @@ TEST_F(PageDecoderTest, APageUploadedWholeIsHalvedByAWorkerOnceItShrinksAndShows
 
 // Decoded ahead with no halves and first drawn shrunk and small, a page is uploaded whole and drawn so until a worker
 // has halved it; its halves then come as a texture of their own, so that the driver never lays the page out again to
-// make room for them in a frame.
-TEST_F(PageDecoderTest, APageDecodedAheadAndFirstDrawnShrunkIsHalvedByAWorkerIntoATextureOfItsOwn) {
+// make room for them in a frame, and they are what the page keeps when it keeps its halves alone.
+TEST_F(PageDecoderTest, APageDecodedAheadAndFirstDrawnShrunkIsHalvedByAWorkerIntoATextureOfItsOwnThatItKeeps) {
     const Asset<Atlas> atlas = LoadAsset<Atlas>("big");
     const Texture& page = *atlas->Find("all")->texture;
     ASSERT_TRUE(StepAWhileUntil([&] { return Decoder().IsDecoded(page); }));
@@ -202,6 +202,31 @@ TEST_F(PageDecoderTest, APageDecodedAheadAndFirstDrawnShrunkIsHalvedByAWorkerInt
     EXPECT_EQ(width(whole, 1), 0);
     EXPECT_EQ(frame(false), whole);
     EXPECT_EQ(Decoder().HeldBytes(), 0u);
+
+    // Drawn only shrunk for a while, it keeps them alone: the whole page goes, and nothing is read again.
+    for (int step = 0; step < 130; ++step) {
+        Step();
+        frame(true);
+    }
+    EXPECT_EQ(frame(true), halves);
+    EXPECT_EQ(Decoder().HeldBytes(), 0u);
+
+    // Drawn at its size and shrunk at once, it is read whole again, with no halves, and keeps those it has apart.
+    const auto both = [&] {
+        const std::array<TextureStore::Use, 2> uses{{{&page, true, 300 * 200, false}, {&page, false, 300 * 200, true}}};
+        store.Forget();
+        store.Keep(uses);
+        store.Prepare(20 * 300 * 200, false);
+    };
+    both();
+    ASSERT_TRUE(StepAWhileUntil([&] { return Decoder().IsDecoded(page); }));
+    EXPECT_TRUE(Decoder().IsUnderWayWithoutHalves(page));
+    for (int step = 0; step < 3; ++step) both();
+    EXPECT_EQ(frame(true), halves);
+    const GLuint again = frame(false);
+    EXPECT_NE(again, halves);
+    EXPECT_EQ(width(again, 0), 300);
+    EXPECT_EQ(width(again, 1), 0);
 }
 
 TEST_F(PageDecoderTest, APageDrawnOnlyShrunkForAWhileKeepsOnlyItsHalvesUntilItIsDrawnAtItsSizeAgain) {
