@@ -26,11 +26,28 @@ void PixelSurface::Describe(Fields<PixelSurface>& fields) {
         .Optional("onPaintComplete", &PixelSurface::onPaintComplete);
 }
 
+// The surface is mostly started a while after it is made: as its activity comes in, or when its tool is first taken.
+void PixelSurface::OnCreate() {
+    _sketchAhead = Ask(sketchTexture);
+    _brushAhead = Ask(brushTexture);
+}
+
+PixelSurface::ReadAhead PixelSurface::Ask(const Asset<Sprite>& sprite) {
+    if (!sprite) return {};
+    return {sprite, sprite->ReadPixelsLater()};
+}
+
+// What was asked for, once: a sprite given since, or taken again, is read at once.
+Image PixelSurface::Take(const Asset<Sprite>& sprite, ReadAhead& ahead) {
+    ReadAhead asked = std::exchange(ahead, {});
+    return asked.sprite == sprite && asked.pixels.valid() ? asked.pixels.get() : sprite->ReadPixels();
+}
+
 void PixelSurface::SketchInit() {
     if (!sketchTexture || !brushTexture) throw std::runtime_error(Object().Path() + " needs a picture and a brush");
     _isTouchEnable = _bTouched = false;
     _density = sketchTexture->pixelsPerUnit / kPixelsPerUnit;
-    _working = Texture::FromImage(sketchTexture->ReadPixels());
+    _working = Texture::FromImage(Take(sketchTexture, _sketchAhead));
     const Asset<Sprite> copy = Sprite::FromTexture(_working, sketchTexture->pixelsPerUnit, sketchTexture->pivot);
     const Asset<Sprite> shown =
         Sprite::FromTexture(_working, pixelsPerUnit * _density, alignPivot ? copy->pivot : Vec2(0.5f));
@@ -59,14 +76,15 @@ Ref<SpriteRenderer> PixelSurface::MakeDisplay() {
 
 void PixelSurface::ShapeBrush() {
     const int radius = std::lround(brushRadius * _density);
-    const Asset<Texture> resized = CommonUtil::ResizeTexture(Texture(brushTexture->ReadPixels()), Vec2(2 * radius + 1));
-    const Image& brush = resized->Pixels();
+    const int side = 2 * radius + 1;
+    if (_brushPixels.pixels.empty()) _brushPixels = Take(brushTexture, _brushAhead);
+    const std::vector<std::uint8_t> alpha = CommonUtil::ResizeAlpha(_brushPixels, side, side);
     const int threshold = BrushThreshold();
     _brush.clear();
-    for (int y = 0; y < brush.height; ++y) {
-        for (int x = 0; x < brush.width; ++x) {
-            if (brush.At(x, y).a < threshold) continue;
-            if (x == 0 || brush.At(x - 1, y).a < threshold) _brush.push_back({x - radius, y - radius, 0});
+    for (int y = 0; y < side; ++y) {
+        for (int x = 0; x < side; ++x) {
+            if (alpha[y * side + x] < threshold) continue;
+            if (x == 0 || alpha[y * side + x - 1] < threshold) _brush.push_back({x - radius, y - radius, 0});
             ++_brush.back().length;
         }
     }

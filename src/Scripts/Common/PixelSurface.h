@@ -10,6 +10,7 @@ namespace Scripts::Common {
 class PixelSurface : public Component {
 public:
     static void Describe(Fields<PixelSurface>& fields);
+    void OnCreate() override;
     void OnUpdate() override;
 
     // Makes and shows the working copy, with drawing off.
@@ -80,6 +81,15 @@ private:
     struct BrushRun {
         int x, y, length;
     };
+    // A sprite's pixels, asked for as the surface is made: read from a page, a sprite takes the decoding of all of
+    // it, which is done meanwhile on another thread instead of in the frame that starts the surface.
+    struct ReadAhead {
+        Asset<Sprite> sprite;
+        std::future<Image> pixels;
+    };
+
+    static ReadAhead Ask(const Asset<Sprite>& sprite);
+    static Image Take(const Asset<Sprite>& sprite, ReadAhead& ahead);
 
     void ShapeBrush();
     Vec2 BrushPoint() const;
@@ -87,6 +97,10 @@ private:
     Asset<Texture> _working;
     Ref<SpriteRenderer> _sketchRenderer;
     std::vector<BrushRun> _brush;
+    ReadAhead _sketchAhead;
+    ReadAhead _brushAhead;
+    // The brush as drawn, kept for the next start.
+    Image _brushPixels;
     // Pixels of the working copy to a design pixel.
     float _density = 1;
     // The picture's bottom left corner, in its own pixels from the surface's origin.
