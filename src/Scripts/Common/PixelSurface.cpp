@@ -26,21 +26,28 @@ void PixelSurface::Describe(Fields<PixelSurface>& fields) {
         .Optional("onPaintComplete", &PixelSurface::onPaintComplete);
 }
 
-// The surface is mostly started a while after it is made: as its activity comes in, or when its tool is first taken.
-void PixelSurface::OnCreate() {
-    _sketchAhead = Ask(sketchTexture);
-    _brushAhead = Ask(brushTexture);
+// Every brush shaped, for the surfaces that start with it, mostly several of one activity together.
+struct PixelSurface::BrushShapes {
+    std::map<std::tuple<Asset<Sprite>, int, int>, std::shared_ptr<const std::vector<BrushRun>>> shapes;
+};
+
+void PixelSurface::OnCreate() { ReadAhead(); }
+
+void PixelSurface::ReadAhead() {
+    Ask(sketchTexture, _sketchAhead);
+    Ask(brushTexture, _brushAhead);
 }
 
-PixelSurface::ReadAhead PixelSurface::Ask(const Asset<Sprite>& sprite) {
-    if (!sprite) return {};
-    return {sprite, sprite->ReadPixelsLater()};
+// Once for each sprite, until it is taken. A sprite of a picture made in the game costs nothing to read.
+void PixelSurface::Ask(const Asset<Sprite>& sprite, Asked& asked) {
+    if (!sprite || sprite->texture->FileName().empty() || asked.sprite == sprite) return;
+    asked = {sprite, sprite->ReadPixelsLater()};
 }
 
 // What was asked for, once: a sprite given since, or taken again, is read at once.
-Image PixelSurface::Take(const Asset<Sprite>& sprite, ReadAhead& ahead) {
-    ReadAhead asked = std::exchange(ahead, {});
-    return asked.sprite == sprite && asked.pixels.valid() ? asked.pixels.get() : sprite->ReadPixels();
+Image PixelSurface::Take(const Asset<Sprite>& sprite, Asked& asked) {
+    Asked taken = std::exchange(asked, {});
+    return taken.sprite == sprite && taken.pixels.valid() ? taken.pixels.get() : sprite->ReadPixels();
 }
 
 void PixelSurface::SketchInit() {
@@ -60,9 +67,10 @@ void PixelSurface::SketchInit() {
     _sketchRenderer->sortingOrder = sketchOrder;
     _sketchZeroPos = (sketchLocalPos + shown->Bounds().min) * shown->pixelsPerUnit;
 
-    _waiting.resize(WorkingPixels().size());
-    std::ranges::transform(WorkingPixels(), _waiting.begin(), [](Pixel pixel) { return pixel.a != 0; });
-    _whiteColorCnt = std::ranges::count(_waiting, 1);
+    const std::vector<Pixel>& pixels = WorkingPixels();
+    _waiting.resize(pixels.size());
+    _whiteColorCnt = 0;
+    for (size_t i = 0; i < pixels.size(); ++i) _whiteColorCnt += _waiting[i] = pixels[i].a != 0;
     _curErasedPixel = 0;
     Prepare(copy);
     ShapeBrush();
@@ -77,17 +85,22 @@ Ref<SpriteRenderer> PixelSurface::MakeDisplay() {
 void PixelSurface::ShapeBrush() {
     const int radius = std::lround(brushRadius * _density);
     const int side = 2 * radius + 1;
-    if (_brushPixels.pixels.empty()) _brushPixels = Take(brushTexture, _brushAhead);
-    const std::vector<std::uint8_t> alpha = CommonUtil::ResizeAlpha(_brushPixels, side, side);
     const int threshold = BrushThreshold();
-    _brush.clear();
-    for (int y = 0; y < side; ++y) {
-        for (int x = 0; x < side; ++x) {
-            if (alpha[y * side + x] < threshold) continue;
-            if (x == 0 || alpha[y * side + x - 1] < threshold) _brush.push_back({x - radius, y - radius, 0});
-            ++_brush.back().length;
+    auto& shape = World::Get<BrushShapes>().shapes[{brushTexture, side, threshold}];
+    if (!shape) {
+        const std::vector<std::uint8_t> alpha = CommonUtil::ResizeAlpha(Take(brushTexture, _brushAhead), side, side);
+        auto runs = std::make_shared<std::vector<BrushRun>>();
+        for (int y = 0; y < side; ++y) {
+            for (int x = 0; x < side; ++x) {
+                if (alpha[y * side + x] < threshold) continue;
+                if (x == 0 || alpha[y * side + x - 1] < threshold) runs->push_back({x - radius, y - radius, 0});
+                ++runs->back().length;
+            }
         }
+        shape = std::move(runs);
     }
+    _brush = shape;
+    _brushAhead = {};
 }
 
 void PixelSurface::InvertAlpha(std::vector<Pixel>& pixels) {
@@ -145,7 +158,7 @@ void PixelSurface::Stamp(Vec2 point) {
     if (!_working) return;
     const Image& picture = _working->Pixels();
     const glm::ivec2 center = point;
-    for (const BrushRun& run : _brush) {
+    for (const BrushRun& run : *_brush) {
         const PixelRect row = picture.Area().Within({center.x + run.x, center.y + run.y, run.length, 1});
         const auto start = _waiting.begin() + row.y * picture.width + row.x;
         const auto end = start + row.width;
