@@ -49,7 +49,7 @@ Gesture Rinse() {
 }
 
 Gesture PlayHotel(const Errand& errand) {
-    const float dryerX = errand.Count("dry") % 2 ? -2.2f : 2.2f;
+    const float dryerX = errand.Count("dry") % 2 ? -3.2f : 3.2f;
     const auto clipper = FindTouchable<_05_FootCare::FootClipper>();
     const auto snack = FindTouchable<_03_Care::HotelSnack>();
     const auto guest = Find<_03_Care::HotelCareAnimal>();
