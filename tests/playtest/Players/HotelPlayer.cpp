@@ -68,7 +68,8 @@ Gesture Clip() {
 }
 
 Gesture PlayHotel(const Errand& errand) {
-    const float dryerX = errand.Count("dry") % 2 ? -2.2f : 2.2f;
+    // Beside the guest, where the dryer's air reaches it and the face stays in sight
+    const float dryerX = errand.Count("dry") % 2 ? -3.2f : 3.2f;
     const auto snack = FindTouchable<_03_Care::HotelSnack>();
     const auto guest = Find<_03_Care::HotelCareAnimal>();
     return FirstOf({
