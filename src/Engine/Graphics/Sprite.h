@@ -35,6 +35,7 @@ public:
 
     // A copy of its pixels, at pixelsPerUnit.
     Image ReadPixels() const { return texture->Read(rect); }
+    std::future<Image> ReadPixelsLater() const { return texture->ReadLater(rect); }
     // A closed path round each solid island, anticlockwise, in units round the pivot. Traced on first use.
     const std::vector<std::vector<Vec2>>& Outline() const;
 

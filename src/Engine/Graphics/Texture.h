@@ -1,5 +1,6 @@
 #pragma once
 
+#include <future>
 #include <utility>
 
 #include "Engine/Content/Content.h"
@@ -33,6 +34,12 @@ public:
     void Upload() { Upload(_image.Area()); }
     // A copy of a block, of either kind of texture. Throws when the file is broken.
     Image Read(PixelRect block) const;
+    // The same, read on a thread of its own, for a picture wanted a while later: the frame that takes it then waits
+    // for no decoding. Blocks of one page asked for while it is being read share that reading. The error of a broken
+    // file comes with get().
+    std::future<Image> ReadLater(PixelRect block) const;
+    // How many times Read has decoded a page whole, which takes a large page some milliseconds of the frame.
+    static int PagesRead();
 
     // For the painter: the block uploaded since it last asked.
     PixelRect TakeChanges() const { return std::exchange(_changed, {}); }

@@ -15,16 +15,26 @@ Asset<RigData> RigData::Load(const std::string& path) {
     return data;
 }
 
+// Reads only files, so that it may run on any thread.
+RigData::Built RigData::Build(const std::string& path) {
+    const RigSource source(path, [](const std::string& file) {
+        return std::make_shared<const DataNode>(Content::ReadYaml(file + std::string(Rig::kEnding)));
+    });
+    const bool hasArt = !source.art.empty();
+    std::map<std::string, std::array<float, 2>> pivots;
+    if (hasArt) nlohmann::json::parse(Content::ReadBytes(path + std::string(kBakedEnding))).at("pivots").get_to(pivots);
+    return {source.Build([&](const std::string& bone) { return Vec2(pivots[bone][0], pivots[bone][1]); }), hasArt};
+}
+
 const Rig& RigData::GetRig() {
     if (_rig) return *_rig;
-    const RigSource source(_path, [](const std::string& path) {
-        return std::make_shared<const DataNode>(Content::ReadYaml(path + std::string(Rig::kEnding)));
-    });
-    _hasArt = !source.art.empty();
-    std::map<std::string, std::array<float, 2>> pivots;
-    if (_hasArt)
-        nlohmann::json::parse(Content::ReadBytes(_path + std::string(kBakedEnding))).at("pivots").get_to(pivots);
-    return _rig.emplace(source.Build([&](const std::string& bone) { return Vec2(pivots[bone][0], pivots[bone][1]); }));
+    Built built = _ahead.valid() ? _ahead.get() : Build(_path);
+    _hasArt = built.hasArt;
+    return _rig.emplace(std::move(built.rig));
+}
+
+void RigData::ReadAhead() {
+    if (!_rig && !_ahead.valid()) _ahead = std::async(std::launch::async, &RigData::Build, _path);
 }
 
 std::shared_ptr<const RigData::Pictures> RigData::GetPictures(int skin) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <future>
 #include <optional>
 
 #include "Engine/Graphics/Sprite.h"
@@ -22,12 +23,22 @@ public:
     const std::string& Path() const { return _path; }
     // Throws when the files are broken.
     const Rig& GetRig();
+    // Builds the rig on another thread, for a skeleton that code dresses with it later, so that GetRig need not
+    // read its files then. A fault shows at GetRig.
+    void ReadAhead();
     // A skin's pages are freed when nobody holds its pictures.
     std::shared_ptr<const Pictures> GetPictures(int skin);
 
 private:
     std::string _path;
+    struct Built {
+        Rig rig;
+        bool hasArt = false;
+    };
+    static Built Build(const std::string& path);
+
     std::optional<Rig> _rig;
+    std::future<Built> _ahead;
     bool _hasArt = false;
     std::map<int, std::weak_ptr<const Pictures>> _pictures;
 };

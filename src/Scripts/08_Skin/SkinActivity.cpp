@@ -1,5 +1,7 @@
 #include "Scripts/08_Skin/SkinActivity.h"
 
+#include "Scripts/08_Skin/02_Cream/CreamFace.h"
+#include "Scripts/08_Skin/04_Razor/Razor.h"
 #include "Scripts/Common/SpineReactCollider.h"
 
 namespace Pomuru_Vetaria::Scripts::_08_Skin {
@@ -36,6 +38,9 @@ void SkinActivity::LayDustSpot(const std::string& name) {
 }
 
 Routine SkinActivity::COpening() {
+    // The surfaces that open as the work goes on read their pictures meanwhile.
+    if (const Ref<_02_Cream::CreamFace> face = GetComponentInChildren<_02_Cream::CreamFace>(true)) face->ReadAhead();
+    if (const Ref<_04_Razor::Razor> razor = GetComponentInChildren<_04_Razor::Razor>(true)) razor->ReadAhead();
     PlayVoice("cat_{}_breathe");
     co_await Seconds(1);
     co_await Tweens::Scale(zoomObject, 1.3f, 0.5f);

@@ -134,21 +134,45 @@ void CommonUtil::CopyTexture(const Texture& source, PixelRect sourceRect, Textur
     destination.Upload({0, 0, sourceRect.width, sourceRect.height});
 }
 
+namespace {
+
+// Gives each pixel of a picture of that size the sum of the source pixels under it, and their count.
+template <class Sum, class Add, class Give>
+void Average(const Image& from, int width, int height, Sum zero, Add add, Give give) {
+    std::vector<std::pair<int, int>> columns(width);
+    for (int x = 0; x < width; ++x) columns[x] = Window(x, width, from.width);
+    for (int y = 0; y < height; ++y) {
+        const auto [bottom, top] = Window(y, height, from.height);
+        for (int x = 0; x < width; ++x) {
+            const auto [left, right] = columns[x];
+            Sum sum = zero;
+            for (int row = bottom; row < top; ++row) {
+                for (int column = left; column < right; ++column) sum = add(sum, from.At(column, row));
+            }
+            give(x, y, sum, (top - bottom) * (right - left));
+        }
+    }
+}
+
+}  // namespace
+
 Asset<Texture> CommonUtil::ResizeTexture(const Texture& source, Vec2 size) {
     const Image from = ReadAll(source);
     Image to(size.x, size.y);
-    for (int y = 0; y < to.height; ++y) {
-        const auto [bottom, top] = Window(y, to.height, from.height);
-        for (int x = 0; x < to.width; ++x) {
-            const auto [left, right] = Window(x, to.width, from.width);
-            Color sum = kClear;
-            for (int row = bottom; row < top; ++row) {
-                for (int column = left; column < right; ++column) sum = sum + from.At(column, row).ToColor();
-            }
-            to.At(x, y) = Pixel::From(sum * (1.0f / ((top - bottom) * (right - left))));
-        }
-    }
+    Average(
+        from, to.width, to.height, kClear, [](Color sum, Pixel pixel) { return sum + pixel.ToColor(); },
+        [&to](int x, int y, Color sum, int count) { to.At(x, y) = Pixel::From(sum * (1.0f / count)); });
     return Texture::FromImage(std::move(to));
+}
+
+std::vector<std::uint8_t> CommonUtil::ResizeAlpha(const Image& from, int width, int height) {
+    std::vector<std::uint8_t> to(width * height);
+    Average(
+        from, width, height, 0.0f, [](float sum, Pixel pixel) { return sum + float(pixel.a) * (1 / 255.0f); },
+        [&](int x, int y, float sum, int count) {
+            to[y * width + x] = Pixel::From({0, 0, 0, sum * (1.0f / count)}).a;
+        });
+    return to;
 }
 
 void CommonUtil::DrawBounds(Rect b, float delay) {

@@ -71,6 +71,8 @@ public:
     static Asset<Texture> GetClone2(const Texture& t, bool applyImmediately);
     static void CopyTexture(const Texture& source, PixelRect sourceRect, Texture& destination);
     static Asset<Texture> ResizeTexture(const Texture& source, Vec2 size);
+    // The alpha of ResizeTexture's picture alone, a row after another, for a fraction of the time.
+    static std::vector<std::uint8_t> ResizeAlpha(const Image& source, int width, int height);
     static Asset<Sprite> ToSprite(Asset<Texture> t, int pixelsPerUnit) {
         return Sprite::FromTexture(std::move(t), pixelsPerUnit);
     }

@@ -84,6 +84,13 @@ void GameData::ChangeChar(int index) {
     Preferences::Flush();
 }
 
+void GameData::ReadAheadPatientRigs() const {
+    for (const Registry* registry : {&_cureAnimalDataAssetDict, &_surgeryAnimalDataAssetDict}) {
+        const auto rig = registry->find(LowerName(eAnimalKind));
+        if (rig != registry->end()) rig->second->ReadAhead();
+    }
+}
+
 Asset<RigData> GameData::ForAnimal(const Registry& registry) const {
     const auto pose = registry.find(LowerName(eAnimalKind));
     if (pose == registry.end()) throw std::out_of_range("the " + LowerName(eAnimalKind) + " has no such pose");

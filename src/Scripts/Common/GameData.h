@@ -63,6 +63,8 @@ public:
     Asset<RigData> GetAnimalDataAsset() const { return ForAnimal(_animalDataAssetDict); }
     Asset<RigData> GetCureAnimalDataAsset() const { return ForAnimal(_cureAnimalDataAssetDict); }
     Asset<RigData> GetSurgeryAnimalDataAsset() const { return ForAnimal(_surgeryAnimalDataAssetDict); }
+    // The patient's rigs that a department dresses it with as it goes, built meanwhile on another thread.
+    void ReadAheadPatientRigs() const;
     Asset<RigData> GetHotelAnimalDataAsset() const { return ForAnimal(_hotelAnimalDataAssetDict); }
 
     // Dress a skeleton as the patient. The forms with skelUtility also give each bone a follower.

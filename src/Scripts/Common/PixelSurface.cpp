@@ -26,11 +26,35 @@ void PixelSurface::Describe(Fields<PixelSurface>& fields) {
         .Optional("onPaintComplete", &PixelSurface::onPaintComplete);
 }
 
+// Every brush shaped, for the surfaces that start with it, mostly several of one activity together.
+struct PixelSurface::BrushShapes {
+    std::map<std::tuple<Asset<Sprite>, int, int>, std::shared_ptr<const std::vector<BrushRun>>> shapes;
+};
+
+void PixelSurface::OnCreate() { ReadAhead(); }
+
+void PixelSurface::ReadAhead() {
+    Ask(sketchTexture, _sketchAhead);
+    Ask(brushTexture, _brushAhead);
+}
+
+// Once for each sprite, until it is taken. A sprite of a picture made in the game costs nothing to read.
+void PixelSurface::Ask(const Asset<Sprite>& sprite, Asked& asked) {
+    if (!sprite || sprite->texture->FileName().empty() || asked.sprite == sprite) return;
+    asked = {sprite, sprite->ReadPixelsLater()};
+}
+
+// What was asked for, once: a sprite given since, or taken again, is read at once.
+Image PixelSurface::Take(const Asset<Sprite>& sprite, Asked& asked) {
+    Asked taken = std::exchange(asked, {});
+    return taken.sprite == sprite && taken.pixels.valid() ? taken.pixels.get() : sprite->ReadPixels();
+}
+
 void PixelSurface::SketchInit() {
     if (!sketchTexture || !brushTexture) throw std::runtime_error(Object().Path() + " needs a picture and a brush");
     _isTouchEnable = _bTouched = false;
     _density = sketchTexture->pixelsPerUnit / kPixelsPerUnit;
-    _working = Texture::FromImage(sketchTexture->ReadPixels());
+    _working = Texture::FromImage(Take(sketchTexture, _sketchAhead));
     const Asset<Sprite> copy = Sprite::FromTexture(_working, sketchTexture->pixelsPerUnit, sketchTexture->pivot);
     const Asset<Sprite> shown =
         Sprite::FromTexture(_working, pixelsPerUnit * _density, alignPivot ? copy->pivot : Vec2(0.5f));
@@ -43,9 +67,10 @@ void PixelSurface::SketchInit() {
     _sketchRenderer->sortingOrder = sketchOrder;
     _sketchZeroPos = (sketchLocalPos + shown->Bounds().min) * shown->pixelsPerUnit;
 
-    _waiting.resize(WorkingPixels().size());
-    std::ranges::transform(WorkingPixels(), _waiting.begin(), [](Pixel pixel) { return pixel.a != 0; });
-    _whiteColorCnt = std::ranges::count(_waiting, 1);
+    const std::vector<Pixel>& pixels = WorkingPixels();
+    _waiting.resize(pixels.size());
+    _whiteColorCnt = 0;
+    for (size_t i = 0; i < pixels.size(); ++i) _whiteColorCnt += _waiting[i] = pixels[i].a != 0;
     _curErasedPixel = 0;
     Prepare(copy);
     ShapeBrush();
@@ -59,17 +84,23 @@ Ref<SpriteRenderer> PixelSurface::MakeDisplay() {
 
 void PixelSurface::ShapeBrush() {
     const int radius = std::lround(brushRadius * _density);
-    const Asset<Texture> resized = CommonUtil::ResizeTexture(Texture(brushTexture->ReadPixels()), Vec2(2 * radius + 1));
-    const Image& brush = resized->Pixels();
+    const int side = 2 * radius + 1;
     const int threshold = BrushThreshold();
-    _brush.clear();
-    for (int y = 0; y < brush.height; ++y) {
-        for (int x = 0; x < brush.width; ++x) {
-            if (brush.At(x, y).a < threshold) continue;
-            if (x == 0 || brush.At(x - 1, y).a < threshold) _brush.push_back({x - radius, y - radius, 0});
-            ++_brush.back().length;
+    auto& shape = World::Get<BrushShapes>().shapes[{brushTexture, side, threshold}];
+    if (!shape) {
+        const std::vector<std::uint8_t> alpha = CommonUtil::ResizeAlpha(Take(brushTexture, _brushAhead), side, side);
+        auto runs = std::make_shared<std::vector<BrushRun>>();
+        for (int y = 0; y < side; ++y) {
+            for (int x = 0; x < side; ++x) {
+                if (alpha[y * side + x] < threshold) continue;
+                if (x == 0 || alpha[y * side + x - 1] < threshold) runs->push_back({x - radius, y - radius, 0});
+                ++runs->back().length;
+            }
         }
+        shape = std::move(runs);
     }
+    _brush = shape;
+    _brushAhead = {};
 }
 
 void PixelSurface::InvertAlpha(std::vector<Pixel>& pixels) {
@@ -127,7 +158,7 @@ void PixelSurface::Stamp(Vec2 point) {
     if (!_working) return;
     const Image& picture = _working->Pixels();
     const glm::ivec2 center = point;
-    for (const BrushRun& run : _brush) {
+    for (const BrushRun& run : *_brush) {
         const PixelRect row = picture.Area().Within({center.x + run.x, center.y + run.y, run.length, 1});
         const auto start = _waiting.begin() + row.y * picture.width + row.x;
         const auto end = start + row.width;

@@ -10,8 +10,12 @@ namespace Scripts::Common {
 class PixelSurface : public Component {
 public:
     static void Describe(Fields<PixelSurface>& fields);
+    void OnCreate() override;
     void OnUpdate() override;
 
+    // Reads its pictures on another thread for the start to come, as its activity is about to come in. A surface does
+    // so itself when it is made.
+    void ReadAhead();
     // Makes and shows the working copy, with drawing off.
     void SketchInit();
     void SketchStart() { _isTouchEnable = true; }
@@ -80,13 +84,25 @@ private:
     struct BrushRun {
         int x, y, length;
     };
+    struct BrushShapes;
+    // A sprite's pixels, asked for as the surface is made: read from a page, a sprite takes the decoding of all of
+    // it, which is done meanwhile on another thread instead of in the frame that starts the surface.
+    struct Asked {
+        Asset<Sprite> sprite;
+        std::future<Image> pixels;
+    };
+
+    static void Ask(const Asset<Sprite>& sprite, Asked& asked);
+    static Image Take(const Asset<Sprite>& sprite, Asked& asked);
 
     void ShapeBrush();
     Vec2 BrushPoint() const;
 
     Asset<Texture> _working;
     Ref<SpriteRenderer> _sketchRenderer;
-    std::vector<BrushRun> _brush;
+    std::shared_ptr<const std::vector<BrushRun>> _brush;
+    Asked _sketchAhead;
+    Asked _brushAhead;
     // Pixels of the working copy to a design pixel.
     float _density = 1;
     // The picture's bottom left corner, in its own pixels from the surface's origin.

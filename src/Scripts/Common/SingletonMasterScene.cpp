@@ -8,6 +8,7 @@
 #include "Module/ScreenEffect/Scripts/ScreenEffectManager.h"
 #include "Module/Sound/Scripts/SoundManager.h"
 #include "Scripts/Common/GameData.h"
+#include "Scripts/Common/PixelSurface.h"
 #include "Scripts/Common/SpawnEffect.h"
 #include "Scripts/Common/UISetter.h"
 
@@ -33,6 +34,7 @@ void MasterScene::OnCreate() {
     _defaultCamPosition = mainCam->Position();
     _defaultCamSize = mainCam->orthographicSize;
     if (soundSourceData) SoundManager::Instance().InitSoundSourceData(soundSourceData);
+    GameData::Instance().ReadAheadPatientRigs();
     if (const Ref<ActivityBase> first = _currActivity ? _currActivity : GetComponentInChildren<ActivityBase>())
         SetCurrent(first);
 }
@@ -60,6 +62,10 @@ void MasterScene::MoveToActivityScene(int index, Action fadeEnd, bool) {
     // The white hides the switch, and gives the next activity's pictures time to arrive.
     activitySceneList[index]->Dress();
     ExpectPagesBelow(activitySceneList[index]->Object());
+    for (const Ref<PixelSurface>& surface :
+         activitySceneList[index]->Object().GetComponentsInChildren<PixelSurface>(true)) {
+        surface->ReadAhead();
+    }
 
     UISetter::FadeInWithWhite({this, [this, fadeEnd] {
                                    UISetter::SetActive(_prevActivity, false);

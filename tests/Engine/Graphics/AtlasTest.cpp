@@ -65,6 +65,24 @@ TEST_F(AtlasTest, ReportsWhatIsMissingOrDamagedOnceAndCarriesOn) {
     EXPECT_THAT(TakeErrors(), testing::ElementsAre("sheet.0.png is damaged"));
 }
 
+TEST_F(AtlasTest, ReadsABlockLaterAsReadDoesAtOnceWithTheSameError) {
+    const Asset<Sprite> flag = LoadAsset<Atlas>("sheet")->Get("flag");
+    std::future<Image> later = flag->ReadPixelsLater();
+    std::future<Image> band = flag->texture->ReadLater({0, 44, 10, 20});
+    const Image now = flag->ReadPixels();
+    EXPECT_TRUE(later.get().pixels == now.pixels);
+    EXPECT_TRUE(band.get().pixels == Image(10, 20, kBlue).pixels);
+
+    std::filesystem::resize_file(folder.Path() / "sheet.0.png", 100);
+    std::future<Image> damaged = flag->ReadPixelsLater();
+    EXPECT_THROW(
+        try { damaged.get(); } catch (const std::runtime_error& error) {
+            EXPECT_STREQ(error.what(), "sheet.0.png is damaged");
+            throw;
+        },
+        std::runtime_error);
+}
+
 TEST_F(AtlasTest, AtlasesThatNameOnePageShareItsTexture) {
     std::ofstream(folder.Path() / "rig.atlas.json") << R"({
         "pages": [{"file": "sheet.0.png", "width": 64, "height": 64}],

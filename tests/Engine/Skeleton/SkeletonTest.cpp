@@ -240,6 +240,23 @@ TEST_F(SkeletonTest, ExtendingReplacesByNameAndTakesASharedBaseOnce) {
     EXPECT_THAT(order, ElementsAre("dust", "body", "nose", "eyes"));
 }
 
+TEST_F(SkeletonTest, ARigBuiltAheadDressesAsOneBuiltAtOnceAndFailsAlike) {
+    _content.Write("tall.rig.yaml", "{extends: puppet, bones: {body: {at: [0, -150]}}}");
+    const Asset<RigData> tall = LoadAsset<RigData>("tall");
+    tall->ReadAhead();
+    puppet->Initialize(tall, "white");
+    EXPECT_THAT(puppet->BonePosition("body"), IsNear(0, 1.5f));
+    EXPECT_EQ(puppet->skin, "white");
+
+    _content.Write("bad.rig.yaml", "extends: puppet\nbones: {a: {parent: b}}");
+    const Asset<RigData> bad = LoadAsset<RigData>("bad");
+    bad->ReadAhead();
+    for (int time = 0; time < 2; ++time) {
+        EXPECT_THAT([&] { bad->GetRig(); },
+                    testing::ThrowsMessage<ContentError>(testing::StartsWith("bad.rig.yaml:2: ")));
+    }
+}
+
 TEST_F(SkeletonTest, ABrokenRigNamesItsFileLineAndField) {
     const std::pair<const char*, const char*> cases[] = {
         {"bone: {}", "bone: unknown field"},

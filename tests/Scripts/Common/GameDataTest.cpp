@@ -91,6 +91,14 @@ TEST_F(GameState, ShrinkingAveragesTheBoxRoundEachCorner) {
     const Asset<Texture> small = CommonUtil::ResizeTexture(Texture(image), {2, 2});
     EXPECT_EQ(small->Pixels().At(0, 0).r, 4);
     EXPECT_EQ(small->Pixels().At(1, 1).r, 79);
+
+    // The alpha alone, as a brush is shaped, comes out the same, shrunk or grown.
+    const Image brush = Sprite::Load("Common/brushes#fluffy")->ReadPixels();
+    for (const int side : {31, 139, 401}) {
+        const Image resized = CommonUtil::ResizeTexture(Texture(brush), Vec2(side))->Pixels();
+        EXPECT_TRUE(std::ranges::equal(CommonUtil::ResizeAlpha(brush, side, side), resized.pixels, {}, {}, &Pixel::a))
+            << side;
+    }
 }
 
 }  // namespace

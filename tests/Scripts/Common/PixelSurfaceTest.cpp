@@ -161,6 +161,26 @@ TEST_F(PixelSurfaceTest, ATouchlessStrokeReportsEachPictureOnceHoweverLongItGoes
     }
 }
 
+// Its pictures are read as the surface is made, so the frame that starts it, as a tool comes in, decodes no page.
+TEST_F(PixelSurfaceTest, StartingASurfaceOfPagesDecodesNoneInItsFrame) {
+    OpenObjects(R"(
+- {use: Common/Camera}
+- {name: surface, Scratch: {sketchTexture: "Common/brushes#fluffy", brushTexture: "Common/brushes#round", brushRadius: 20}})");
+    Scratch& scratch = Named<Scratch>("surface");
+    const int read = Texture::PagesRead();
+    scratch.SketchInit();
+    scratch.SketchInit();
+    EXPECT_EQ(Texture::PagesRead(), read);
+    EXPECT_TRUE(scratch.Display()->sprite->texture->Pixels().pixels ==
+                Sprite::Load("Common/brushes#fluffy")->ReadPixels().pixels);
+
+    scratch.SketchStart();
+    scratch.isTouchReady = true;
+    Touch({0, 0});
+    Lift();
+    EXPECT_GT(scratch.EraseProgress(), 0);
+}
+
 TEST_F(PixelSurfaceTest, APaintingStartsAtTheFirstMoveAndCountsEachPixelOnce) {
     Painting& painting = Open<Painting>("brushColor: [1, 0.5, 0.5, 1]");
     int sounds = 0;

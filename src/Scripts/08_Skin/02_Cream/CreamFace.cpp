@@ -21,6 +21,12 @@ void CreamFace::OnCreate() {
     }
 }
 
+void CreamFace::ReadAhead() const {
+    for (const Ref<Painting>& surface : PatientKind() == EAnimalKind::Persian ? persianCream : shorthairCream) {
+        surface->ReadAhead();
+    }
+}
+
 void CreamFace::OnCompleteCream(int index) {
     cream->CreamClearCount(_clearCount);
     PlaySound("skin_2_particle");

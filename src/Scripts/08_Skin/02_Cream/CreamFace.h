@@ -9,6 +9,8 @@ class CreamFace : public Component {
 public:
     static void Describe(Fields<CreamFace>& fields);
     void OnCreate() override;
+    // Reads the patient's scratches ahead, before the close-up opens.
+    void ReadAhead() const;
 
     void OnCompleteCream(int index);
     void DisappearHurt(int index);

@@ -16,14 +16,24 @@ void Razor::OnCreate() {
     GrabObjectBase::OnCreate();
     _razorSkelAnim = GetComponentInChildren<SkeletonAnimation>();
     SetTailParticle();
+    if (!_furScratch) ChoosePatch();
+    (PatientKind() == EAnimalKind::Persian ? persianBundle : shorthairBundle)->SetActive(true);
+    _furScratch->onPaintComplete.Add(this, &Razor::CompleteRazor);
+    InitScratch();
+}
+
+void Razor::ChoosePatch() {
     const bool persian = PatientKind() == EAnimalKind::Persian;
-    (persian ? persianBundle : shorthairBundle)->SetActive(true);
     _furScratch = persian ? persianScratch : shorthairScratch;
     _skinScratch = persian ? persianSkinScratch : shorthairSkinScratch;
     _guideLine = persian ? persianGuideLine : shorthairGuideLine;
     _furScratch->sketchTexture = Atlas::Load("Design/game01_skin")->Get(ForPatient("skin_b_skin_pus_{0}_{1}"));
-    _furScratch->onPaintComplete.Add(this, &Razor::CompleteRazor);
-    InitScratch();
+}
+
+void Razor::ReadAhead() {
+    if (!_furScratch) ChoosePatch();
+    _furScratch->ReadAhead();
+    _skinScratch->ReadAhead();
 }
 
 void Razor::SetTailParticle() {

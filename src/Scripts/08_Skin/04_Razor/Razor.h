@@ -15,6 +15,8 @@ public:
     void OnDrag() override { _furScratch->isDrawing ? _furParticle->On() : _furParticle->Off(); }
     void OnRelease() override;
 
+    // Gives the patient's patch its fur and reads both its pictures, well before the razor comes.
+    void ReadAhead();
     void SetTailParticle();
     void InitScratch();
     void CompleteRazor();
@@ -25,6 +27,8 @@ public:
     Ref<SpriteRenderer> persianGuideLine, shorthairGuideLine;
 
 private:
+    void ChoosePatch();
+
     Ref<SkeletonAnimation> _razorSkelAnim;
     Ref<Scratch> _furScratch, _skinScratch;
     Ref<SpriteRenderer> _guideLine;
