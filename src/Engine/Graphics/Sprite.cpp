@@ -2,6 +2,7 @@
 
 #include "Engine/Graphics/Atlas.h"
 #include "Engine/Graphics/Islands.h"
+#include "Engine/Graphics/PageReader.h"
 
 namespace Engine {
 
@@ -22,16 +23,35 @@ Asset<Sprite> Sprite::FromTexture(Asset<Texture> texture, float pixelsPerUnit, V
     return sprite;
 }
 
+namespace {
+
+std::vector<std::vector<Vec2>> TraceOutline(const Image& pixels, Vec2 size, Rect bounds) {
+    constexpr float kCellsPerUnit = 33;
+    const glm::ivec2 cells = glm::max(glm::round(size * kCellsPerUnit), 1.0f);
+    std::vector<std::vector<Vec2>> paths = TraceIslands(pixels.Resized(cells.x, cells.y));
+    for (std::vector<Vec2>& path : paths) {
+        for (Vec2& point : path) point = bounds.min + point / Vec2(cells) * size;
+    }
+    return paths;
+}
+
+}  // namespace
+
 const std::vector<std::vector<Vec2>>& Sprite::Outline() const {
     if (!_outline) {
-        constexpr float kCellsPerUnit = 33;
-        const glm::ivec2 cells = glm::max(glm::round(Size() * kCellsPerUnit), 1.0f);
-        _outline = TraceIslands(ReadPixels().Resized(cells.x, cells.y));
-        for (std::vector<Vec2>& path : *_outline) {
-            for (Vec2& point : path) point = Bounds().min + point / Vec2(cells) * Size();
-        }
+        _outline = _tracing.valid() ? _tracing.get() : TraceOutline(ReadPixels(), Size(), Bounds());
+        _tracing = {};
     }
     return *_outline;
+}
+
+void Sprite::TraceOutlineSoon() const {
+    if (_outline || _tracing.valid() || !texture || texture->FileName().empty()) return;
+    _tracing =
+        std::async(std::launch::async, [name = texture->FileName(), width = texture->Width(),
+                                        height = texture->Height(), rect = rect, size = Size(), bounds = Bounds()] {
+            return TraceOutline(ReadPage(name, width, height).Cropped(rect), size, bounds);
+        }).share();
 }
 
 }  // namespace Engine

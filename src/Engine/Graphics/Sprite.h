@@ -1,5 +1,7 @@
 #pragma once
 
+#include <future>
+
 #include "Engine/Graphics/Texture.h"
 
 namespace Engine {
@@ -37,6 +39,10 @@ public:
     Image ReadPixels() const { return texture->Read(rect); }
     // A closed path round each solid island, anticlockwise, in units round the pivot. Traced on first use.
     const std::vector<std::vector<Vec2>>& Outline() const;
+    // Starts tracing it on a thread of its own, for a sprite whose outline is soon to be asked for: reading a page of
+    // the game's data takes tens of milliseconds, which the frame that asks then need not spend. Outline waits for
+    // whatever is left of it.
+    void TraceOutlineSoon() const;
 
     std::string name;
     Asset<Texture> texture;
@@ -50,7 +56,9 @@ public:
     PixelRect opaque;
 
 private:
-    mutable std::optional<std::vector<std::vector<Vec2>>> _outline;
+    using Paths = std::vector<std::vector<Vec2>>;
+    mutable std::optional<Paths> _outline;
+    mutable std::shared_future<Paths> _tracing;
 };
 
 }  // namespace Engine

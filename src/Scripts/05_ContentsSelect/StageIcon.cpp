@@ -102,6 +102,7 @@ void StageIcon::Choose() {
 
     touchParticlePref.Instantiate(Position(), this);
     PlaySound("contents_select");
+    UISetter::ExpectLoadingPicture();
     UISetter::ImmediatelyScaleEvent(this).OnComplete(
         this, [] { UISetter::OnMoveToScene(GameData::Reception, ScreenData::ScreenEffectType::LoadingAnimation); });
 }

@@ -18,6 +18,8 @@ bool OnMoveToScene(const std::string& sceneName,
                    ScreenData::ScreenEffectType screenEffectType = ScreenData::ScreenEffectType::Fade,
                    Action endCallBack = {}, Action sceneLoadStartCallback = {}, Vec2 maskPos = {}, bool canAds = false);
 bool IsOnMoveScene();
+// For a move with the loading picture a few seconds off: the picture decodes meanwhile, so that its first frame has it.
+void ExpectLoadingPicture();
 // Cover the screen and kill every other motion; the caller lifts the cover. Nothing happens during a scene move.
 void FadeInWithWhite(Action endCallback = {});
 void FadeInWithBlack(Action endCallback);

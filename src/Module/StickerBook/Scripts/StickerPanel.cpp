@@ -91,17 +91,30 @@ void StickerPanel::OnPress() {
     _offset = contents->Position() - Pointer();
     _scrollPosOnPress = contents->Position();
     _cCheckTouchDuration = StartRoutine(CCheckTouchDuration());
+    // The slot held gives its sticker once the hold has lasted: the picture's outline, which shapes the sticker's
+    // collider, is traced meanwhile and its page decoded, rather than all in the frame that gives it.
+    if (const Ref<StickerSlot> slot = FreeSlotAt(Pointer())) {
+        if (const Asset<Sprite>& picture = Sticker::PictureFor(slot->ResourceInfo(), sceneType)) {
+            picture->TraceOutlineSoon();
+            ExpectPageOf(*picture);
+        }
+    }
+}
+
+Ref<StickerSlot> StickerPanel::FreeSlotAt(Vec2 point) const {
+    const auto& slots = contents->GetSlotList();
+    const auto slot =
+        std::ranges::find_if(slots, [&](auto& each) { return each->Collider().Bounds().Contains(point); });
+    if (slot == slots.end() || (*slot)->state != StickerSlot::State::Basic || _isRewind) return {};
+    return *slot;
 }
 
 Routine StickerPanel::CCheckTouchDuration() {
     co_await Seconds(STICKER_SLOT_TOUCH_DURATION);
-    const Vec2 pointer = Pointer();
-    const auto& slots = contents->GetSlotList();
-    const auto slot =
-        std::ranges::find_if(slots, [&](auto& each) { return each->Collider().Bounds().Contains(pointer); });
-    if (slot == slots.end() || (*slot)->state != StickerSlot::State::Basic || _isRewind) co_return;
-    _selectedStickerSlot = *slot;
-    OnPressSlot(**slot);
+    const Ref<StickerSlot> slot = FreeSlotAt(Pointer());
+    if (!slot) co_return;
+    _selectedStickerSlot = slot;
+    OnPressSlot(*slot);
     OnScrollRelease();
 }
 
