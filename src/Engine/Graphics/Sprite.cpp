@@ -46,12 +46,59 @@ const std::vector<std::vector<Vec2>>& Sprite::Outline() const {
 }
 
 void Sprite::TraceOutlineSoon() const {
-    if (_outline || _tracing.valid() || !texture || texture->FileName().empty()) return;
-    _tracing =
-        std::async(std::launch::async, [name = texture->FileName(), width = texture->Width(),
-                                        height = texture->Height(), rect = rect, size = Size(), bounds = Bounds()] {
-            return TraceOutline(ReadPage(name, width, height).Cropped(rect), size, bounds);
-        }).share();
+    const Sprite* const self = this;
+    Trace(std::span(&self, 1));
+}
+
+void Sprite::TraceOutlinesSoon(std::span<const Asset<Sprite>> sprites) {
+    std::vector<const Sprite*> each;
+    for (const Asset<Sprite>& sprite : sprites) each.push_back(sprite.get());
+    Trace(each);
+}
+
+void Sprite::Trace(std::span<const Sprite* const> sprites) {
+    struct Job {
+        std::promise<Paths> outline;
+        PixelRect rect;
+        Vec2 size;
+        Rect bounds;
+    };
+    // By page, so that each is read once.
+    std::map<std::tuple<std::string, int, int>, std::vector<Job>> pages;
+    std::vector<const Sprite*> traced;
+    for (const Sprite* sprite : sprites) {
+        if (!sprite || sprite->_outline || sprite->_tracing.valid() || !sprite->texture) continue;
+        const Texture& page = *sprite->texture;
+        if (page.FileName().empty()) continue;
+        Job& job = pages[{page.FileName(), page.Width(), page.Height()}].emplace_back();
+        job.rect = sprite->rect;
+        job.size = sprite->Size();
+        job.bounds = sprite->Bounds();
+        sprite->_tracing = job.outline.get_future().share();
+        traced.push_back(sprite);
+    }
+    if (pages.empty()) return;
+    const auto tracer =
+        std::make_shared<std::future<void>>(std::async(std::launch::async, [pages = std::move(pages)]() mutable {
+            for (auto& [page, jobs] : pages) {
+                try {
+                    const auto& [name, width, height] = page;
+                    const Image pixels = ReadPage(name, width, height);
+                    for (Job& job : jobs)
+                        job.outline.set_value(TraceOutline(pixels.Cropped(job.rect), job.size, job.bounds));
+                } catch (...) {
+                    // As Outline would have thrown in place, for every sprite of the page not traced yet.
+                    for (Job& job : jobs) {
+                        try {
+                            job.outline.set_exception(std::current_exception());
+                        } catch (const std::future_error&) {
+                            // Its outline was given.
+                        }
+                    }
+                }
+            }
+        }));
+    for (const Sprite* sprite : traced) sprite->_tracer = tracer;
 }
 
 }  // namespace Engine

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <future>
+#include <span>
 
 #include "Engine/Graphics/Texture.h"
 
@@ -43,6 +44,8 @@ public:
     // the game's data takes tens of milliseconds, which the frame that asks then need not spend. Outline waits for
     // whatever is left of it.
     void TraceOutlineSoon() const;
+    // The same for several, on one thread, a page at a time: each page is read once for all its sprites.
+    static void TraceOutlinesSoon(std::span<const Asset<Sprite>> sprites);
 
     std::string name;
     Asset<Texture> texture;
@@ -57,8 +60,11 @@ public:
 
 private:
     using Paths = std::vector<std::vector<Vec2>>;
+    static void Trace(std::span<const Sprite* const> sprites);
     mutable std::optional<Paths> _outline;
     mutable std::shared_future<Paths> _tracing;
+    // The thread tracing it, which the last of the sprites that it traces waits for as it goes.
+    mutable std::shared_ptr<std::future<void>> _tracer;
 };
 
 }  // namespace Engine

@@ -1,5 +1,6 @@
 #include "Scripts/Common/GameData.h"
 
+#include "Engine/Graphics/SpriteRenderer.h"
 #include "Engine/Storage/Preferences.h"
 
 namespace Scripts::Common {
@@ -53,6 +54,17 @@ void GameData::SetCurrentMapData(SIcon iconData) {
     eActivityKind = iconData.activityKind;
     eAnimalKind = iconData.animalKind;
     eColor = iconData.color;
+}
+
+void GameData::HoldPatientPictures() {
+    _patientPictures.reset();
+    const Asset<RigData> rig = GetAnimalDataAsset();
+    const int skin = rig->GetRig().FindSkin(SkinName());
+    if (skin == Rig::kNone) return;
+    _patientPictures = rig->GetPictures(skin);
+    for (const Asset<Sprite>& picture : *_patientPictures) {
+        if (picture) ExpectPageOf(*picture);
+    }
 }
 
 void GameData::SetCurrentMapKind(EMapKind eMapKind) {

@@ -82,6 +82,11 @@ public:
     void InitializeHotelAnimalSkeletonAnimation(Skeleton animalSkeletonAnim, BoneFollowers& skelUtility,
                                                 int order = kPatientOrder) const;
     static Ref<BoneFollower> FindCureAnimalBone(const BoneFollowers& bones, std::string_view boneName);
+    // The patient's own pictures, which the scenes of a visit show one after another and none of them names, are held
+    // from the board's choice until the board opens again: each scene then finds them uploaded, where it would read
+    // them again in its first frames. They are asked for at once, to decode behind the move to the reception.
+    void HoldPatientPictures();
+    void LetGoOfPatientPictures() { _patientPictures.reset(); }
 
     // Each is true the first time ever.
     bool CanTutoRunGame();
@@ -127,6 +132,7 @@ private:
     Registry _cureAnimalDataAssetDict;
     Registry _surgeryAnimalDataAssetDict;
     Registry _hotelAnimalDataAssetDict;
+    std::shared_ptr<const RigData::Pictures> _patientPictures;
 };
 
 // Shorthands for GameData::Instance().ForPatient and its animal.

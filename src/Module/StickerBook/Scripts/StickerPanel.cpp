@@ -44,6 +44,13 @@ void StickerPanel::OnFirstFrame() {
     _userInput->onDrag.Add(this, [this] { OnDrag(); });
     board->UpdateMapDataBy(mapId, {this, &StickerPanel::OnPressSticker}, {this, &StickerPanel::OnReleaseSticker});
     contents->Init({this, &StickerPanel::OnPressSlot}, {this, &StickerPanel::OnReleaseSlot});
+    // The outlines of the stickers that the strip offers, which shape each as it is taken, are traced meanwhile.
+    std::vector<Asset<Sprite>> offered;
+    for (const Ref<StickerSlot>& slot : contents->GetSlotList()) {
+        if (slot->state == StickerSlot::State::Basic)
+            offered.push_back(Sticker::PictureFor(slot->ResourceInfo(), sceneType));
+    }
+    Sprite::TraceOutlinesSoon(offered);
 }
 
 void StickerPanel::OnUpdate() {

@@ -112,6 +112,8 @@ Routine HospitalizeActivity::CEndOxygen() {
     windSkelAnim->SetEmptyAnimation(0, 0);
     animalSkelAnim->Loop(_idle);
     ExpectPagesBelow(eatPopup->Object(), true);
+    // The hand brings the syringe in as the close-up opens.
+    ExpectPagesBelow(supportHand->Object());
     co_await SetExclamation();
 
     exclamation->SetActive(false);
