@@ -149,6 +149,7 @@ bool UISetter::OnMoveToScene(const std::string& sceneName, ScreenData::ScreenEff
 
 bool UISetter::IsOnMoveScene() { return TheDoor()._isOnMoveScene; }
 void UISetter::ExpectLoadingPicture() { Cover().ExpectLoadingSprite(); }
+void UISetter::ExpectIris() { ExpectPagesBelow(ScreenEffectManager::Instance().FocusMask().Object()); }
 void UISetter::FadeInWithWhite(Action endCallback) { FadeIn(kWhite, endCallback); }
 void UISetter::FadeInWithBlack(Action endCallback) { FadeIn(kBlack, endCallback); }
 
