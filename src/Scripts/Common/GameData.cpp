@@ -1,5 +1,7 @@
 #include "Scripts/Common/GameData.h"
 
+#include <set>
+
 #include "Engine/Graphics/SpriteRenderer.h"
 #include "Engine/Storage/Preferences.h"
 
@@ -57,13 +59,15 @@ void GameData::SetCurrentMapData(SIcon iconData) {
 }
 
 void GameData::HoldPatientPictures() {
-    _patientPictures.reset();
-    const Asset<RigData> rig = GetAnimalDataAsset();
-    const int skin = rig->GetRig().FindSkin(SkinName());
-    if (skin == Rig::kNone) return;
-    _patientPictures = rig->GetPictures(skin);
-    for (const Asset<Sprite>& picture : *_patientPictures) {
-        if (picture) ExpectPageOf(*picture);
+    // The skin's atlas, which the rig's pictures come from, is named after the rig; reading it alone spares the board's
+    // frame the rig's own files, which the reception reads as it loads.
+    const std::string atlas = GetAnimalDataAsset()->Path() + "." + SkinName();
+    _patientPictures = Content::Exists(atlas + std::string(Atlas::kEnding)) ? LoadAsset<Atlas>(atlas) : nullptr;
+    if (!_patientPictures) return;
+    std::set<const Texture*> pages;
+    for (const std::string& name : _patientPictures->Names()) {
+        const Asset<Sprite> picture = _patientPictures->Find(name);
+        if (picture && picture->texture && pages.insert(picture->texture.get()).second) ExpectPageOf(*picture);
     }
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Engine/Graphics/Atlas.h"
 #include "Engine/Skeleton/SkeletonAnimation.h"
 #include "Module/Sound/Scripts/SoundSourceData.h"
 #include "Scripts/Common/Prelude.h"
@@ -132,7 +133,7 @@ private:
     Registry _cureAnimalDataAssetDict;
     Registry _surgeryAnimalDataAssetDict;
     Registry _hotelAnimalDataAssetDict;
-    std::shared_ptr<const RigData::Pictures> _patientPictures;
+    Asset<Atlas> _patientPictures;
 };
 
 // Shorthands for GameData::Instance().ForPatient and its animal.
