@@ -59,7 +59,8 @@ int main(int argc, char** argv) try {
             runs.emplace_back(options).patient = next;
             if (!options.shots.empty()) runs.back().shots /= ToText(next);
         }
-    } else if (options.patient || options.stickers || options.watchSeconds || options.scene + options.until != "") {
+    } else if (options.patient || options.stickers || options.watchSeconds || !options.scene.empty() ||
+               !options.until.empty()) {
         runs.push_back(options);
     }
     if (runs.empty()) throw std::runtime_error("nothing to play; see --help");

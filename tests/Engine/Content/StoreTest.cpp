@@ -13,7 +13,6 @@ namespace Engine {
 namespace {
 
 namespace fs = std::filesystem;
-using testing::ElementsAre;
 
 std::string Noise(size_t size) {
     std::mt19937 random(7);

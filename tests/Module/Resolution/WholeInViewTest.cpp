@@ -1,4 +1,5 @@
 #include "Engine/Graphics/Screen.h"
+#include "Engine/Tween/Tween.h"
 #include "Module/Resolution/WholeInView.h"
 #include "Support/GameTest.h"
 
@@ -53,6 +54,50 @@ TEST_F(WholeInViewTest, APieceIsShownOnlyWhileTheViewHoldsItWhole) {
         EXPECT_EQ(Alpha("inside"), c.inside);
         EXPECT_EQ(Alpha("strip"), c.strip);
         EXPECT_EQ(Alpha("leaf"), c.strip);
+    }
+}
+
+// A zoom that carries the edge across a piece a few frames after it sets off finds the piece already gone; a piece that
+// a zoom stops short of, steady or easing out, stays shown throughout, as does one far from the edge.
+TEST_F(WholeInViewTest, AZoomFadesOutOnlyWhatItsEdgeIsGoingToCross) {
+    const struct {
+        const char* name;
+        int width, height;
+        float from, to, seconds;
+        Ease ease;
+        float x;
+        bool goesOut;
+    } zooms[] = {
+        {"into the room, across a piece", 1280, 720, 1, 1.3f, 1, Ease::OutQuad, 5.6f, true},
+        {"into the room, short of a piece", 1280, 720, 1, 1.2f, 1, Ease::OutQuad, 4.5f, false},
+        {"a board coming closer on the widest screen", 2340, 1080, 0.85f, 1, 0.5f, Ease::Linear, 6.95f, false}};
+    for (const auto& zoom : zooms) {
+        SCOPED_TRACE(zoom.name);
+        Screen::SetSize(zoom.width, zoom.height);
+        OpenObjects(fmt::format(R"(
+- use: Common/Camera
+- name: room
+  children:
+    - {{name: piece, at: [{}, 0], SpriteRenderer: {{size: [1, 1]}}, WholeInView: }}
+    - {{name: clear, at: [0, 2], SpriteRenderer: {{size: [1, 1]}}, WholeInView: }}
+)",
+                                zoom.x));
+        Named("room").SetLocalScale(zoom.from);
+        Step();
+        ASSERT_EQ(Alpha("piece"), 1);
+        const auto& piece = Named<WholeInView>("piece");
+        Tweens::Scale(&Named("room"), zoom.to, zoom.seconds).SetEase(zoom.ease);
+        for (int frame = 0; frame < 70; ++frame) {
+            Step();
+            SCOPED_TRACE(frame);
+            if (zoom.goesOut && !piece.IsWhole()) {
+                EXPECT_EQ(Alpha("piece"), 0);
+            }
+            if (!zoom.goesOut) {
+                EXPECT_EQ(Alpha("piece"), 1);
+            }
+            EXPECT_EQ(Alpha("clear"), 1);
+        }
     }
 }
 

@@ -88,7 +88,8 @@ TEST_F(StomachTest, SevenSuctionsWithTheFingerOnTheHoseThenTheWater) {
         const Ref<SuctionStuff>& thing = things.at(n);
         // Take the hose where the child would, and bring the nozzle's tip onto the thing.
         // The nozzle turns as it goes, so the finger follows the tip, a little at a time.
-        Vec2 finger = hose.bodyCollider2D->Bounds().Center();
+        const Vec2 grip = hose.bodyCollider2D->Bounds().Center();
+        Vec2 finger = grip;
         Press(finger);
         for (int i = 0; i < 120 && !hose.IsSucking(); ++i) {
             const Vec2 towards = thing->Position() - hose.reactCollider2D->Position();
@@ -96,6 +97,10 @@ TEST_F(StomachTest, SevenSuctionsWithTheFingerOnTheHoseThenTheWater) {
             DragTo(finger, 1);
         }
         ASSERT_TRUE(StepUntil([&] { return hose.IsSucking(); }, 1)) << "suction " << n + 1;
+        // Each lies a short push of the finger on from where the hose rests, and never already under its nozzle.
+        constexpr float kUnderTheNozzle = 0.15f, kShortPush = 1;
+        EXPECT_GT(length(finger - grip), kUnderTheNozzle) << "suction " << n + 1;
+        EXPECT_LT(length(finger - grip), kShortPush) << "suction " << n + 1;
         Release();
         EXPECT_EQ(hose.RemainingSuctions(), StomachSuctionHose::kSuctions - n) << "one at a time";
         if (n + 1 < StomachSuctionHose::kSuctions) {

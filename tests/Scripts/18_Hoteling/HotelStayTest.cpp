@@ -50,6 +50,19 @@ protected:
 
 // Every kind has its own number of bubbles, each on its own bone, and the ball goes only when the last is foamed;
 // going over foamed ones again counts for nothing.
+// The welcome tune is not cut off by the room's own tune, which the feeding starts a frame after the scene's: it plays
+// out its first phrase, the welcome having ended, and then gives way.
+TEST_F(HotelStayTest, TheWelcomeTunePlaysOutItsFirstPhraseBeforeTheRoomsOwnTune) {
+    Open(0);
+    EXPECT_TRUE(IsSoundPlaying("bgm_hotel_01"));
+    EXPECT_FALSE(IsSoundPlaying("bgm_hotel_02"));
+    StepSeconds(6);
+    EXPECT_TRUE(IsSoundPlaying("bgm_hotel_01"));
+    StepSeconds(1);
+    EXPECT_TRUE(IsSoundPlaying("bgm_hotel_02"));
+    EXPECT_FALSE(IsSoundPlaying("bgm_hotel_01"));
+}
+
 TEST_F(HotelStayTest, TheBallFoamsEachBubbleOnceAndLeavesAtTheLastOfTheKindsCount) {
     const std::vector<std::tuple<EAnimalKind, EColor, int>> guests{
         {EAnimalKind::Parrot, EColor::Green, 15},  {EAnimalKind::Labrador, EColor::Yellow, 23},
@@ -273,7 +286,10 @@ TEST_F(HotelCareTest, ASnackLetGoAwayFromTheMouthJumpsBackAndAnEatenOneIsGoneFro
     Press(body->Position());
     for (int i = 0; i < 5 && !guest->IsAsleep(); ++i) DragTo(body->Position() + Vec2(i % 2 ? -0.6f : 0.6f, 0), 60);
     Release();
-    ASSERT_TRUE(StepUntil([&] { return skeleton->IsPlaying("sleep"); }, 3));
+    // A dog lies down before it sleeps, rather than being found lying from one frame to the next.
+    ASSERT_TRUE(StepUntil([&] { return skeleton->IsPlaying("settle"); }, 3));
+    EXPECT_FALSE(skeleton->IsPlaying("sleep"));
+    ASSERT_TRUE(StepUntil([&] { return skeleton->IsPlaying("sleep"); }, 2));
     Tap(start);
     Tap(eaten);
     EXPECT_TRUE(skeleton->IsPlaying("sleep"));

@@ -101,6 +101,7 @@ void Figures::ExplainFramesOver(double ms) {
 void Figures::SetStep(const std::string& step) { World::Get<Easel>().step = step; }
 
 void Figures::Step() {
+    // A copy: the step may load another scene.
     const std::string scene = Scenes::ActiveName();
     const double started = Milliseconds(CLOCK_MONOTONIC);
     const double used = Milliseconds(CLOCK_THREAD_CPUTIME_ID);

@@ -1,4 +1,5 @@
 #include "Frame/Treatment.h"
+#include "Players/HotelPlayer.h"
 #include "Scripts/17_Fur/01_Fur/FurHurtPoint.h"
 #include "Scripts/17_Fur/01_Fur/FurOint.h"
 #include "Scripts/17_Fur/01_Fur/FurPad.h"
@@ -8,21 +9,11 @@
 #include "Scripts/17_Fur/02_FurHotel/02_Scratcher/FurScratcher.h"
 #include "Scripts/17_Fur/02_FurHotel/03_ToyRope/FurRopeToy.h"
 #include "Scripts/17_Fur/03_RemoveFurPad/RemoveFurPad.h"
-#include "Scripts/18_Hoteling/RoomSettingTargetPoint.h"
 
 namespace Playtest {
 namespace {
 
 using namespace _17_Fur;
-using namespace _18_Hoteling;
-
-Gesture PlaceSticker() {
-    const auto sticker = FindTouchable<RoomSticker>();
-    if (!sticker) return Watch();
-    const auto spot =
-        Find<RoomSettingTargetPoint>([&](RoomSettingTargetPoint& one) { return one.objType == sticker->RoomType(); });
-    return Drag("furnish", sticker).To(spot);
-}
 
 Gesture DabSore() {
     const auto tube = FindTouchable<_01_Fur::FurOint>();
@@ -41,7 +32,7 @@ Gesture PlayFur(const Errand&) {
         Drag("collar", FindTouchable<_01_Fur::NeckCollar>()).To(Find<_01_Fur::FurRabbit>()),
         DabSore(),
         Drag("pad", FindTouchable<_01_Fur::FurPad>()).To(FindLive<_01_Fur::FurHurtPoint>()),
-        PlaceSticker(),
+        Furnish(),
         Drag("medicine", FindTouchable<_02_FurHotel::_01_Medicine::FurMedicine>()).To(Named("bowl")),
         Tap("scratch", FindTouchable<_02_FurHotel::_02_Scratcher::FurScratcher>()),
         Tap("toy", FindTouchable<_02_FurHotel::_03_ToyRope::FurRopeToy>()),

@@ -1,3 +1,5 @@
+#include "Players/HotelPlayer.h"
+
 #include "Frame/Treatment.h"
 #include "Scripts/18_Hoteling/01_Food/FoodBowl.h"
 #include "Scripts/18_Hoteling/01_Food/HotelFood.h"
@@ -12,10 +14,8 @@
 #include "Scripts/18_Hoteling/RoomSettingTargetPoint.h"
 
 namespace Playtest {
-namespace {
 
 using namespace _18_Hoteling;
-using namespace _02_Bath;
 
 Gesture Furnish() {
     const auto sticker = FindTouchable<RoomSticker>();
@@ -24,6 +24,10 @@ Gesture Furnish() {
         Find<RoomSettingTargetPoint>([&](RoomSettingTargetPoint& one) { return one.objType == sticker->RoomType(); });
     return Drag("furnish", sticker).To(spot);
 }
+
+namespace {
+
+using namespace _02_Bath;
 
 Gesture Foam() {
     const auto ball = FindTouchable<_01_ShowerBall::HotelShowerBall>();

@@ -7,11 +7,16 @@ REGISTER_COMPONENT(EarBacteriaActivity);
 void EarBacteriaActivity::Describe(Fields<EarBacteriaActivity>& fields) {
     fields.Base<ActivityBase>();
     REQUIRED_FIELDS(_spawner, bacteriaFinder, tutorialPathTransforms, tutorialHand);
-    OPTIONAL_FIELDS(coveredRoom);
+    OPTIONAL_FIELDS(coveredRoom, coatRim);
     SCENE_METHODS(EndTutorial, EndBacteria);
 }
 
+void EarBacteriaActivity::Dress() {
+    if (coatRim) coatRim->SetSkin(GameData::Instance().SkinName());
+}
+
 Routine EarBacteriaActivity::COpening() {
+    Dress();
     PlaySound("narr_vet_25_ear");
     if (!GameData::Instance().CanTutoEarBacteria()) {
         bacteriaFinder->SetGuide();

@@ -13,6 +13,7 @@ public:
     static constexpr float kTutorialSeconds = 3;
 
     static void Describe(Fields<EarBacteriaActivity>& fields);
+    void Dress() override;
     void OnFirstFrame() override { StartRoutine(COpening()); }
     void OnEnable() override { SetRoomShown(false); }
     void OnDisable() override { SetRoomShown(true); }
@@ -27,6 +28,8 @@ public:
     // The room that the inside of the ear covers whole: it is put away while the hunt goes on, and costs nothing to
     // draw.
     Ref<GameObject> coveredRoom;
+    // The patient's coat round the edges of the view.
+    Ref<SkeletonAnimation> coatRim;
 
 private:
     Routine COpening();

@@ -32,7 +32,9 @@ void ColdBacteria::SetParticleIndex(std::string_view color) {
 }
 
 void ColdBacteria::OnFirstFrame() {
-    constexpr float kSeconds = 2, kLowest = 2.5f, kHighest = 4;
+    // Up out of the throat to the upper lip at most, so that a germ at the top of its leap leaves the eyes and the
+    // nose in sight.
+    constexpr float kSeconds = 2, kLowest = 1.3f, kHighest = 2.1f;
     _userInput->onPress.Add(this, &ColdBacteria::DieEvent);
     _jumpTween = Tweens::LocalJump(this, LocalPosition(), Random::Float(kLowest, kHighest), kSeconds)
                      .OnStart(this, [] { PlaySound("cold_5_virus_appear"); })

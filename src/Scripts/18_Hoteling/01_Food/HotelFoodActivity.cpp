@@ -4,6 +4,8 @@ namespace Pomuru_Vetaria::Scripts::_18_Hoteling::_01_Food {
 
 namespace {
 constexpr float kHostBelow = 8, kHostY = -4.69f, kHostSeconds = 0.5f;
+// A phrase of the welcome tune: four bars of four beats at 100 a minute.
+constexpr float kWelcomePhraseSeconds = 4 * 4 * 60.0f / 100;
 }  // namespace
 
 REGISTER_COMPONENT(HotelFoodActivity);
@@ -15,7 +17,7 @@ void HotelFoodActivity::Describe(Fields<HotelFoodActivity>& fields) {
 
 Routine HotelFoodActivity::Start() {
     constexpr bool kFurHotel = false;
-    PlaySound("bgm_hotel_02");
+    StartRoutine(CRoomTune());
     foodAnimal->InitAnimal();
     supportHand->Init(this);
 
@@ -30,12 +32,21 @@ Routine HotelFoodActivity::Start() {
     rumiSkelAnim->Loop("talk");
     // Goes on at once when the line could not be played.
     co_await PlaySoundAndWait("narr_vet_43_hotel");
+    _welcomed = true;
 
     Tweens::Fade(darkBack, 0, kHostSeconds).OnComplete(this, [this] { darkBack->SetActive(false); });
     PlaySound("hotel_1_rumi_disappear");
     co_await Tweens::MoveY(rumiSkelAnim, parkedY, kHostSeconds).SetEase(Ease::InBack);
     rumiSkelAnim->SetActive(false);
     roomSettingBar->BarIn();
+}
+
+// The welcome tune began with the scene. Cut off a frame later it would hardly be heard, so it plays on to the end
+// of a phrase, and of the welcome, before the room's own tune takes over.
+Routine HotelFoodActivity::CRoomTune() {
+    do co_await Seconds(kWelcomePhraseSeconds);
+    while (!_welcomed);
+    PlaySound("bgm_hotel_02");
 }
 
 void HotelFoodActivity::EndRoomSetting() {

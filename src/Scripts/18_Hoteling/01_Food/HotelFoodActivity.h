@@ -28,6 +28,9 @@ public:
 private:
     Routine Start();
     Routine CReadyToEat();
+    Routine CRoomTune();
+
+    bool _welcomed = false;
 };
 
 }  // namespace Pomuru_Vetaria::Scripts::_18_Hoteling::_01_Food

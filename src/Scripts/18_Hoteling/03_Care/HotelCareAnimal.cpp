@@ -159,6 +159,12 @@ void HotelCareAnimal::PlaySleep() {
     PlaySound(ForPatient("hotel_8_{0}_sleep"));
     // Eased in, so that it settles down to sleep rather than drops.
     constexpr float kSettleSeconds = 0.6f;
+    // Dogs and cats lie down to sleep: a blend cannot take a sitting body to a lying one, so their rigs show the
+    // change as a clip of its own. The others doze off where they sit.
+    if (_careAnimalSkelAnim->HasAnimation(_settle)) {
+        _careAnimalSkelAnim->PlayThenLoop(_settle, _sleep).SetMixDuration(kSettleSeconds / 2);
+        return;
+    }
     _careAnimalSkelAnim->Loop(_sleep).SetMixDuration(kSettleSeconds);
 }
 

@@ -41,7 +41,7 @@ public:
 
 private:
     static constexpr auto _idleBase = "idle_0{0}", _open = "open", _eat02 = "eat_02", _happy02 = "happy_02",
-                          _sleepy = "sleepy", _likes = "likes", _sleep = "sleep";
+                          _sleepy = "sleepy", _likes = "likes", _sleep = "sleep", _settle = "settle";
 
     void OnPressAnimal(UserInput& input);
     void OnDragAnimal(UserInput& input);

@@ -8,36 +8,19 @@ namespace Pomuru_Vetaria::Scripts::_16_Hot::_02_HotBath::_03_Dryer {
 REGISTER_COMPONENT(HotDryer);
 
 void HotDryer::Describe(Fields<HotDryer>& fields) {
-    fields.Base<GrabObjectBase>();
-    REQUIRED_FIELDS(dryArea, steamParticle);
-}
-
-void HotDryer::OnCreate() {
-    GrabObjectBase::OnCreate();
-    _dryerSr = Object().Child(0).GetComponent<SpriteRenderer>();
-    RefreshGrabInput(_dryerSr);
-}
-
-void HotDryer::OnUpdate() {
-    if (grabInput->IsClicked && _inArea) SetDryerSide(Position().x > 0 ? ESide::Right : ESide::Left);
+    fields.Base<Dryer>();
+    REQUIRED_FIELDS(dryArea);
 }
 
 void HotDryer::OnPress() {
-    GrabObjectBase::OnPress();
     if (!firstTouch) dryArea->SetActive(true);
-    TakeFromHand(0, _dryerSr);
-    PlaySound("hot_6_dryer");
-    steamParticle->On();
-    PauseGuide();
+    Dryer::OnPress();
 }
 
 void HotDryer::OnRelease() {
-    GrabObjectBase::OnRelease();
-    StopSound("hot_6_dryer");
-    steamParticle->Off();
-    if (_bEnd) return;
-    _currSide = ESide::None;
-    CurrentActivity<HotBathActivity>()->SetLizardDryAni(_currSide);
+    Dryer::OnRelease();
+    if (IsDone()) return;
+    OnTurn(ESide::None);
     PlayGuide();
 }
 
@@ -53,28 +36,15 @@ void HotDryer::OnContactEnd(Collider& other) {
     SetDryerSide(ESide::None);
 }
 
-void HotDryer::SetDryerSide(ESide side) {
-    // Flying out ends the contact, which comes here once more.
-    if (_bEnd) return;
+void HotDryer::OnTurn(ESide side) { CurrentActivity<HotBathActivity>()->SetLizardDryAni(side); }
+
+void HotDryer::OnDropsFade(int fades) { CurrentActivity<HotBathActivity>()->SetDropAlpha(1 - 0.3f * fades); }
+
+void HotDryer::OnDry() {
     const Ref<HotBathActivity> activity = CurrentActivity<HotBathActivity>();
-    _currSide = side;
-    _dryDuration -= Time::Delta();
-    if (_dryDuration < 0) {
-        _bEnd = true;
-        activity->SetDropAlpha(0);
-        activity->SetLizardIdleAnim(4);
-        ObjectOut(kRight, {activity, &HotBathActivity::EndDryer});
-        return;
-    }
-    if (_dryDuration < _dropChangeValue) {
-        _dropChangeValue -= 2;
-        _currAlpha -= 0.3f;
-        activity->SetDropAlpha(_currAlpha);
-    }
-    if (_currSide == _prevSide) return;
-    activity->SetLizardDryAni(side);
-    if (side != ESide::None) _dryerSr->SetLocalScale({side == ESide::Right ? 1 : -1, 1});
-    _prevSide = _currSide;
+    activity->SetDropAlpha(0);
+    activity->SetLizardIdleAnim(4);
+    ObjectOut(kRight, {activity, &HotBathActivity::EndDryer});
 }
 
 }  // namespace Pomuru_Vetaria::Scripts::_16_Hot::_02_HotBath::_03_Dryer

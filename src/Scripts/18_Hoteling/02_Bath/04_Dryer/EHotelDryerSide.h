@@ -1,10 +1,10 @@
 #pragma once
 
-#include <cstdint>
+#include "Scripts/Common/Dryer.h"
 
 namespace Pomuru_Vetaria::Scripts::_18_Hoteling::_02_Bath::_04_Dryer {
 
 // Where the dryer blows from, as the viewer sees it.
-enum class EHotelDryerSide : int32_t { Left = 0, Right = 1, None = 2 };
+using EHotelDryerSide = Dryer::ESide;
 
 }  // namespace Pomuru_Vetaria::Scripts::_18_Hoteling::_02_Bath::_04_Dryer
