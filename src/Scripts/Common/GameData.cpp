@@ -63,6 +63,10 @@ void GameData::HoldPatientPictures() {
     // frame the rig's own files, which the reception reads as it loads.
     const std::string atlas = GetAnimalDataAsset()->Path() + "." + SkinName();
     _patientPictures = Content::Exists(atlas + std::string(Atlas::kEnding)) ? LoadAsset<Atlas>(atlas) : nullptr;
+    ExpectPatientPictures();
+}
+
+void GameData::ExpectPatientPictures() const {
     if (!_patientPictures) return;
     std::set<const Texture*> pages;
     for (const std::string& name : _patientPictures->Names()) {

@@ -87,6 +87,9 @@ public:
     // from the board's choice until the board opens again: each scene then finds them uploaded, where it would read
     // them again in its first frames. They are asked for at once, to decode behind the move to the reception.
     void HoldPatientPictures();
+    // Behind each move, since a scene on its way names only what its data does, and a page held but not shown for a
+    // while may have gone.
+    void ExpectPatientPictures() const;
     void LetGoOfPatientPictures() { _patientPictures.reset(); }
 
     // Each is true the first time ever.
