@@ -118,5 +118,31 @@ TEST(Playtest, PressesBackAtItsTime) {
     EXPECT_NEAR(report.gameSeconds, 6.5, 0.5);
 }
 
+// A child goes only for what shows: in a close-up, only what its window lets through.
+class Sight : public GameTest {
+protected:
+    Sight() {
+        OpenObjects(R"(
+- {use: Common/Camera}
+- {name: window, SpriteMask: {sprite: "Common/fixtures#popup_back", backSortingOrder: 100, frontSortingOrder: 107}}
+- {name: open, SpriteRenderer: {sprite: "Common/ui#close", sortingOrder: 1}}
+- {name: far, at: [9, 0], SpriteRenderer: {sprite: "Common/ui#close", sortingOrder: 1}}
+- {name: inside, SpriteRenderer: {sprite: "Common/ui#close", sortingOrder: 104, maskInteraction: Inside}}
+- {name: hidden, at: [5.5, 0], SpriteRenderer: {sprite: "Common/ui#close", sortingOrder: 104, maskInteraction: Inside}}
+- {name: under, SpriteRenderer: {sprite: "Common/ui#close", sortingOrder: 99, maskInteraction: Inside}}
+)");
+        Step();
+    }
+};
+
+TEST_F(Sight, SeesWhatIsOnTheScreenAndInsideTheWindowThatCutsIt) {
+    for (const auto& [name, seen] :
+         {std::pair("open", true), {"far", false}, {"inside", true}, {"hidden", false}, {"under", false}}) {
+        EXPECT_EQ(IsSeen(Named(name)), seen) << name;
+    }
+    Named("window").SetActive(false);
+    EXPECT_FALSE(IsSeen(Named("inside")));
+}
+
 }  // namespace
 }  // namespace Playtest

@@ -36,6 +36,8 @@ struct PageDecoder::Job {
     // Which count it was started in.
     Lane lane = Lane::Ahead;
     bool withHalves = false;
+    // Whether the worker that took it makes its halves: asked for later, they are made by whoever takes it.
+    bool isHalving = false;
     // For a page already uploaded whole: its halves are kept, the whole page let go once they are made.
     bool halvesOnly = false;
     bool insteadOfWhole = false;
@@ -112,6 +114,8 @@ void PageDecoder::Want(const Texture& page, bool withHalves) {
 
 void PageDecoder::WantHalves(const Texture& page, bool insteadOfWhole) {
     if (page.FileName().empty()) return;
+    // One under way without them would be halved by whoever takes it: a worker reads it again instead.
+    if (IsUnderWayWithoutHalves(page)) Forget(page);
     Job& job = *Ask(page).job;
     {
         const std::scoped_lock lock(_lock);
@@ -188,6 +192,13 @@ std::optional<std::pair<const Texture*, DecodedPage>> PageDecoder::TakeExpected(
     _takenBytes += 2 * job.bytes;
     _entries.erase(largest);
     return taken;
+}
+
+bool PageDecoder::IsUnderWayWithoutHalves(const Texture& page) const {
+    const auto found = _entries.find(&page);
+    if (found == _entries.end() || !found->second.texture) return false;
+    const std::scoped_lock lock(_lock);
+    return found->second.job->state != Job::State::Queued && !found->second.job->isHalving;
 }
 
 bool PageDecoder::IsDecoded(const Texture& page) const {
@@ -352,6 +363,7 @@ std::shared_ptr<PageDecoder::Job> PageDecoder::NextJob(const Job* first) {
     std::shared_ptr<Job> job = std::move(*next);
     _queue.erase(next);
     job->state = Job::State::Running;
+    job->isHalving = job->withHalves;
     job->bytes = PageBytes(job->width, job->height, job->withHalves);
     job->lane = job->isWanted ? Lane::Wanted : job->isExpected ? Lane::Expected : Lane::Ahead;
     _laneBytes[int(job->lane)] += job->bytes;

@@ -93,6 +93,9 @@ public:
     std::optional<std::pair<const Texture*, DecodedPage>> TakeExpected();
     // Whether the page has been decoded, or found damaged, and waits to be taken.
     bool IsDecoded(const Texture& page) const;
+    // Whether a worker has begun it, or done it, without its halves: a Take with them would halve it on the caller's
+    // thread.
+    bool IsUnderWayWithoutHalves(const Texture& page) const;
     // What the pages being decoded or waiting take.
     size_t HeldBytes() const;
     // What the painter last told that its copies take.

@@ -31,6 +31,9 @@ public:
     virtual void ExpectPages(PageDecoder&, bool /*shrunk*/) const {}
     // Once it has been switched off behind a cover, for good or for a while: the pages that it showed.
     virtual void LetGoOfPages(PageDecoder&) const {}
+    // As its scene is replaced: the pages that it shows, which live on a moment for the next scene, whose first frames
+    // may show them too, such as the patient's own page.
+    virtual void HoldPages(std::vector<Asset<Texture>>&) const {}
     // By default, the cameras that see its object's layer. Null stands for the overlay, which is drawn after every
     // camera and whose world coordinates are screen pixels.
     virtual bool IsSeenBy(const Camera* camera) const;

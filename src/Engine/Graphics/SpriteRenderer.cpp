@@ -42,6 +42,10 @@ void SpriteRenderer::ExpectPages(PageDecoder& decoder, bool shrunk) const {
     if (sprite && sprite->texture) decoder.ExpectSoon(*sprite->texture, shrunk);
 }
 
+void SpriteRenderer::HoldPages(std::vector<Asset<Texture>>& pages) const {
+    if (sprite && sprite->texture) pages.push_back(sprite->texture);
+}
+
 void SpriteRenderer::LetGoOfPages(PageDecoder& decoder) const {
     if (sprite && sprite->texture) decoder.LetGo(*sprite->texture);
 }

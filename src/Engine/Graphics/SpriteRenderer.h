@@ -15,6 +15,7 @@ public:
     void Draw(DrawList& list) override;
     void ExpectPages(PageDecoder& decoder, bool shrunk) const override;
     void LetGoOfPages(PageDecoder& decoder) const override;
+    void HoldPages(std::vector<Asset<Texture>>& pages) const override;
 
     void SetAlpha(float alpha) { color.a = alpha; }
 

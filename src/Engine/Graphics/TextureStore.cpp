@@ -35,6 +35,9 @@ constexpr size_t kAheadBytesAFrame = 6 << 20;
 // later than it.
 constexpr int kComeBackSteps = 30 * 60;
 constexpr int kComeBackFrames = 30 * 60;
+// Such pages stay out of use beyond the budget, up to this much of them: each step brings them back, and each would
+// otherwise be uploaded again in the middle of one.
+constexpr size_t kComeBackBytes = 16 << 20;
 // A page drawn only shrunk for this long keeps only its halves, a quarter of what it took with them.
 constexpr int kHalvesOnlySteps = 120;
 // Further halving would mix neighbouring sprites.
@@ -118,6 +121,11 @@ bool TextureStore::Keep(std::span<const Use> uses) {
             glBindTexture(GL_TEXTURE_2D, copy.name);
             Write(Premultiplied(texture->Pixels().Cropped(changed)), changed.x, changed.y);
             copy.halvesAreCurrent = false;
+            if (copy.halvesApart) {
+                copy.halvesApart = {};
+                copy.hasHalves = false;
+                _hasReplaced = true;
+            }
             Change(copy.version);
         }
     }
@@ -160,14 +168,20 @@ void TextureStore::Prepare(float screenPixels, bool whole) {
         if (ready == missing.end()) ready = missing.begin();
         // A page that first shows large and only shrunk, such as a picture on the title screen, is not uploaded whole.
         const bool halvesOnly = ready->shrunk && !ready->copy->fullSize && ready->pixels >= screenPixels * kLateShare;
-        Upload(*ready->copy, ready->shrunk, halvesOnly);
+        // One decoded ahead with no halves is uploaded whole and drawn so for the frame or two that a worker takes to
+        // halve it, rather than halved in this frame.
+        const bool withHalves =
+            ready->shrunk && (whole || halvesOnly || !decoder.IsUnderWayWithoutHalves(*ready->copy->source));
+        Upload(*ready->copy, withHalves, halvesOnly);
         decoder.SetCopies(UploadedBytes());
         missing.erase(ready);
     }
     // A few MiB a frame of the pages of a scene on its way, which its first frame then need not upload.
     for (auto& [texture, copy] : _copies) {
         if (copy.arriving && aheadBytes < kAheadBytesAFrame) aheadBytes += Arrive(copy, kAheadBytesAFrame - aheadBytes);
-        if (!copy.arriving && copy.halvesMeanwhile) {
+        if (!copy.arriving && copy.halvesMeanwhile && copy.shrunk) {
+            KeepHalvesApart(copy, std::move(copy.halvesMeanwhile));
+        } else if (!copy.arriving && copy.halvesMeanwhile) {
             copy.halvesMeanwhile = {};
             _hasReplaced = true;
         }
@@ -260,6 +274,7 @@ void TextureStore::Upload(Copy& copy, bool withHalves, bool halvesOnly) {
 void TextureStore::Upload(Copy& copy, const DecodedPage& page) {
     // Set before the first level, so that the driver makes room for the halves at once.
     copy.name = Gl::MakeTexture(page.pixels.width, page.pixels.height, GL_RGBA, int(page.halves.size()));
+    copy.halvesApart = {};
     Write(page.pixels, 0, 0);
     for (int level = 1; const Image& half : page.halves) {
         glTexImage2D(GL_TEXTURE_2D, level++, GL_RGBA8, half.width, half.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
@@ -324,25 +339,27 @@ size_t TextureStore::Reshape(size_t bytes) {
         if (!copy.source || !copy.name || copy.arriving || copy.source->FileName().empty()) continue;
         const bool isShown = copy.lastFrame == _frame;
         if (copy.halvesOnly && isShown && copy.fullSize && !copy.awaitsWhole) {
-            // Drawn from its halves meanwhile, a little soft, for the frame or two that it takes.
+            // Drawn from its halves meanwhile, a little soft, for the frame or two that it takes; they then stay apart
+            // from it while it is drawn shrunk too.
             copy.awaitsWhole = true;
-            decoder.Want(*texture, copy.shrunk);
+            decoder.Want(*texture, false);
         }
         if (copy.awaitsWhole && (_whole || (decoder.IsDecoded(*texture) && bytes + uploaded < kAheadBytesAFrame))) {
             copy.awaitsWhole = false;
             try {
-                DecodedPage page = decoder.Take(*texture, copy.shrunk);
+                DecodedPage page = decoder.Take(*texture, false);
                 copy.halvesOnly = false;
                 copy.fullSizeStep = Time::Frame();
                 copy.halvesOnlyAfterSteps = kComeBackSteps;
                 if (_whole) {
+                    Gl::Texture halves = std::move(copy.name);
                     Upload(copy, page);
+                    if (copy.shrunk) KeepHalvesApart(copy, std::move(halves));
                     _hasReplaced = true;
                 } else {
                     copy.halvesMeanwhile = std::move(copy.name);
-                    copy.name =
-                        Gl::MakeTexture(page.pixels.width, page.pixels.height, GL_RGBA, int(page.halves.size()));
-                    copy.hasHalves = !page.halves.empty();
+                    copy.name = Gl::MakeTexture(page.pixels.width, page.pixels.height);
+                    copy.hasHalves = true;
                     copy.arriving = std::make_unique<DecodedPage>(std::move(page));
                     copy.arrivedRows = 0;
                     uploaded += Arrive(copy, kAheadBytesAFrame - std::min(kAheadBytesAFrame, bytes + uploaded));
@@ -360,7 +377,16 @@ size_t TextureStore::Reshape(size_t bytes) {
         const bool isShrunkAWhile =
             isShown && !copy.IsKept() &&
             Time::Frame() - copy.fullSizeStep >= std::max(kHalvesOnlySteps, copy.halvesOnlyAfterSteps);
-        if (!copy.halvesOnly && !copy.awaitsHalvesOnly && !copy.awaitsHalves && isShrunkAWhile) {
+        if (!copy.halvesOnly && !copy.awaitsHalvesOnly && !copy.awaitsHalves && isShrunkAWhile && copy.halvesApart) {
+            // Its halves are a texture of their own already: the whole page goes, and nothing is read again.
+            copy.name = std::move(copy.halvesApart);
+            copy.halvesApart = {};
+            copy.halvesOnly = copy.hasHalves = copy.halvesAreCurrent = true;
+            copy.usesHalves = kHalvings > 1;
+            Change(copy.version);
+            _hasReplaced = true;
+            decoder.SetCopies(UploadedBytes());
+        } else if (!copy.halvesOnly && !copy.awaitsHalvesOnly && !copy.awaitsHalves && isShrunkAWhile) {
             copy.awaitsHalvesOnly = true;
             decoder.WantHalves(*texture, true);
         } else if (copy.awaitsHalvesOnly && decoder.IsDecoded(*texture) && bytes + uploaded < kAheadBytesAFrame) {
@@ -378,16 +404,30 @@ size_t TextureStore::Reshape(size_t bytes) {
     return uploaded;
 }
 
-void TextureStore::UploadHalvesOnly(Copy& copy, const DecodedPage& page) {
-    if (page.halves.empty()) return;
+Gl::Texture TextureStore::HalvesTexture(const DecodedPage& page) {
     const Image& first = page.halves.front();
-    copy.name = Gl::MakeTexture(first.width, first.height, GL_RGBA, int(page.halves.size()) - 1);
+    Gl::Texture name = Gl::MakeTexture(first.width, first.height, GL_RGBA, int(page.halves.size()) - 1);
     Write(first, 0, 0);
     for (int level = 1; level < int(page.halves.size()); ++level) {
         const Image& half = page.halves[level];
         glTexImage2D(GL_TEXTURE_2D, level, GL_RGBA8, half.width, half.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
                      half.pixels.data());
     }
+    return name;
+}
+
+void TextureStore::KeepHalvesApart(Copy& copy, Gl::Texture halves) {
+    glBindTexture(GL_TEXTURE_2D, halves);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_NEAREST);
+    copy.halvesApart = std::move(halves);
+    copy.hasHalves = copy.halvesAreCurrent = true;
+    Change(copy.version);
+}
+
+void TextureStore::UploadHalvesOnly(Copy& copy, const DecodedPage& page) {
+    if (page.halves.empty()) return;
+    copy.name = HalvesTexture(page);
+    copy.halvesApart = {};
     copy.halvesOnly = copy.hasHalves = copy.halvesAreCurrent = true;
     copy.usesHalves = page.halves.size() > 1;
     Change(copy.version);
@@ -395,12 +435,7 @@ void TextureStore::UploadHalvesOnly(Copy& copy, const DecodedPage& page) {
 
 void TextureStore::UploadHalves(Copy& copy, const DecodedPage& page) {
     if (page.halves.empty()) return;
-    glBindTexture(GL_TEXTURE_2D, copy.name);
-    for (int level = 1; const Image& half : page.halves) {
-        glTexImage2D(GL_TEXTURE_2D, level++, GL_RGBA8, half.width, half.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                     half.pixels.data());
-    }
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, int(page.halves.size()));
+    copy.halvesApart = HalvesTexture(page);
     copy.hasHalves = copy.halvesAreCurrent = true;
     Change(copy.version);
 }
@@ -437,7 +472,9 @@ size_t TextureStore::UploadedBytes() const {
         // An arriving page is in memory twice.
         if (copy.name) bytes += copy.arriving ? 2 * copy.Bytes() : copy.Bytes();
     }
-    return bytes;
+    // Pages that came back and wait out of use stay beyond the decoder's ceiling too, rather than keep a page of what
+    // comes next from being decoded ahead.
+    return bytes - std::min(bytes, _comingBackBytes);
 }
 
 bool TextureStore::Evict() {
@@ -472,10 +509,19 @@ bool TextureStore::Evict() {
     size_t bytes = 0;
     for (const auto& [texture, copy] : _copies) bytes += copy.Bytes();
     bool hasEvicted = false;
+    const auto isPast = [](const Copy& copy) {
+        return !copy.IsKept() && std::abs(Time::Frame() - copy.lastStep) >= kGraceSteps;
+    };
+    const auto comesBack = [](const Copy& copy) { return copy.comesBack && copy.lastFrame > 0 && copy.name; };
+    size_t backBytes = 0;
+    for (const auto& [texture, copy] : _copies) {
+        if (comesBack(copy) && isPast(copy)) backBytes += copy.Bytes();
+    }
+    _comingBackBytes = 0;
     while (bytes > _budgetBytes) {
         // The one drawn longest ago, of those past their grace and not kept for what comes.
-        const auto order = [](const Copy& copy) {
-            if (copy.IsKept() || std::abs(Time::Frame() - copy.lastStep) < kGraceSteps)
+        const auto order = [&](const Copy& copy) {
+            if (!isPast(copy) || (comesBack(copy) && backBytes <= kComeBackBytes))
                 return std::numeric_limits<std::int64_t>::max();
             // One let go with its scene is first in line all the same.
             return copy.comesBack && copy.lastFrame > 0 ? copy.lastFrame + kComeBackFrames : copy.lastFrame;
@@ -483,6 +529,7 @@ bool TextureStore::Evict() {
         const auto oldest = std::ranges::min_element(_copies, {}, [&](auto& entry) { return order(entry.second); });
         if (order(oldest->second) == std::numeric_limits<std::int64_t>::max()) break;
         bytes -= oldest->second.Bytes();
+        if (comesBack(oldest->second)) backBytes -= oldest->second.Bytes();
         hasEvicted |= oldest->second.name != 0;
         if (oldest->second.source) {
             _gone[oldest->first] = {oldest->second.source, Time::Frame()};
@@ -493,6 +540,8 @@ bool TextureStore::Evict() {
         }
         _copies.erase(oldest);
     }
+    if (bytes > _budgetBytes && backBytes <= kComeBackBytes)
+        _comingBackBytes = std::min(backBytes, bytes - _budgetBytes);
     return hasEvicted;
 }
 
@@ -508,6 +557,11 @@ void TextureStore::Bind(const Texture& texture, bool shrunk) {
         shrunk = false;
     } else if (shrunk && !copy.hasHalves && texture.Width() * texture.Height() <= kHalvedHereMaxPixels) {
         AddHalves(copy);
+    }
+    // Sampled at under half its size, a page shows its halves alone: so do they apart from it.
+    if (shrunk && copy.halvesApart) {
+        glBindTexture(GL_TEXTURE_2D, copy.halvesApart);
+        return;
     }
     glBindTexture(GL_TEXTURE_2D, copy.name);
     if (shrunk && !copy.halvesAreCurrent) {

@@ -71,6 +71,10 @@ private:
         // rows a frame while the halves are drawn.
         bool awaitsWhole = false;
         Gl::Texture halvesMeanwhile;
+        // The halves of a page uploaded whole, given later as a texture of their own, which a shape drawn shrunk is
+        // drawn from: given as levels of the page's own texture, they would have the driver lay out the whole page
+        // again, in the frame.
+        Gl::Texture halvesApart;
         // How long it must be drawn only shrunk before it keeps its halves alone; longer once it has been read whole
         // again, so that a page that is drawn now small and now large is not read again and again.
         int halvesOnlyAfterSteps = 0;
@@ -104,10 +108,14 @@ private:
     // Those that a worker has made since, some MiB a frame; gives how much it uploaded.
     size_t AddDecodedHalves();
     static void UploadHalves(Copy& copy, const DecodedPage& page);
+    // A texture whose own pixels are the first of the halves, and the others below them.
+    static Gl::Texture HalvesTexture(const DecodedPage& page);
     // Those copies drawn only shrunk for a while give up their own pixels for their halves, and those drawn at full
     // size take them back, each once a worker has read the page again; gives how much it uploaded.
     size_t Reshape(size_t bytes);
     static void UploadHalvesOnly(Copy& copy, const DecodedPage& page);
+    // A page read whole again keeps the halves that it held alone, apart from it.
+    static void KeepHalvesApart(Copy& copy, Gl::Texture halves);
 
     // A copy made for a page that was let go a little while ago comes back.
     void NoteComingBack(const Texture* texture, Copy& copy);
@@ -125,6 +133,8 @@ private:
     std::int64_t _frame = 0;
     // Whether this frame waits for every page.
     bool _whole = false;
+    // What the pages that came back take beyond the budget, out of use.
+    size_t _comingBackBytes = 0;
     // Copies replaced since the driver was last told to let go of what was deleted.
     bool _hasReplaced = false;
 };

@@ -9,6 +9,7 @@
 #include "Engine/Core/Memory.h"
 #include "Engine/Graphics/Atlas.h"
 #include "Engine/Graphics/PageDecoder.h"
+#include "Engine/Graphics/Renderer.h"
 #include "Engine/Scene/Hierarchy.h"
 
 namespace Engine {
@@ -111,6 +112,8 @@ struct PendingScene : Tracked {
 namespace {
 
 constexpr int kBackgroundFrames = 3;
+// A second.
+constexpr int kHeldFrames = 60;
 
 class SceneSwitcher : public System {
 public:
@@ -133,6 +136,7 @@ public:
         _expected.reset();
         // Built first, so that the assets that both scenes use stay loaded.
         const std::unique_ptr<GameObject> scene = ObjectBuilder().Build(objects);
+        HoldPagesShown();
         unloading();
         activeName = name;
         World::Get<Hierarchy>().ReplaceScene(*scene);
@@ -147,6 +151,7 @@ public:
 
     void Step(Phase phase) override {
         if (phase != Phase::Scenes) return;
+        if (Time::Frame() >= _heldUntil) _heldPages.clear();
         if (_expected) _expected->ExpectPages();
         for (const std::unique_ptr<PendingScene>& scene : _pending) scene->ExpectPages();
         const auto due =
@@ -162,7 +167,20 @@ public:
     Event<const std::string&> loaded;
     Event<> unloading;
 
+    void Shutdown() override { _heldPages.clear(); }
+
 private:
+    // What the scene going out shows lives on a moment: a page that the new scene names only once it runs, such as
+    // the patient's, which depends on the patient, is then the same page, still uploaded, and not read again.
+    void HoldPagesShown() {
+        _heldPages.clear();
+        for (const Ref<Renderer>& renderer : World::Get<Hierarchy>().Root().GetComponentsInChildren<Renderer>(true))
+            renderer->HoldPages(_heldPages);
+        std::ranges::sort(_heldPages);
+        _heldPages.erase(std::ranges::unique(_heldPages).begin(), _heldPages.end());
+        _heldUntil = Time::Frame() + kHeldFrames;
+    }
+
     static std::unique_ptr<PendingScene> Begin(const std::string& name, bool inBackground) {
         auto scene = std::make_unique<PendingScene>();
         scene->name = name;
@@ -173,6 +191,8 @@ private:
 
     std::vector<std::unique_ptr<PendingScene>> _pending;
     std::unique_ptr<PendingScene> _expected;
+    std::vector<Asset<Texture>> _heldPages;
+    std::int64_t _heldUntil = 0;
 };
 
 SceneSwitcher& Switcher() { return World::Get<SceneSwitcher>(); }

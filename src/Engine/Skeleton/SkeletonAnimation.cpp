@@ -382,6 +382,13 @@ void SkeletonAnimation::LetGoOfPages(PageDecoder& decoder) const {
     }
 }
 
+void SkeletonAnimation::HoldPages(std::vector<Asset<Texture>>& pages) const {
+    if (!_state || !_state->pictures) return;
+    for (const Asset<Sprite>& sprite : *_state->pictures) {
+        if (sprite && sprite->texture) pages.push_back(sprite->texture);
+    }
+}
+
 void SkeletonAnimation::DrawPose(DrawList& list, const Affine& toWorld, Color tint) const {
     State* state = Posed();
     if (!state) return;

@@ -89,6 +89,7 @@ public:
     // Every picture of its skin, whichever the pose shows.
     void ExpectPages(PageDecoder& decoder, bool shrunk) const override;
     void LetGoOfPages(PageDecoder& decoder) const override;
+    void HoldPages(std::vector<Asset<Texture>>& pages) const override;
 
     // Moves the tracks on, as the engine does each step.
     void Advance(float seconds);

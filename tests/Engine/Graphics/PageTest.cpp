@@ -164,6 +164,71 @@ TEST_F(PageDecoderTest, APageUploadedWholeIsHalvedByAWorkerOnceItShrinksAndShows
     EXPECT_EQ(PixelAt({0, 0}), late);
 }
 
+// Decoded ahead with no halves and first drawn shrunk and small, a page is uploaded whole and drawn so until a worker
+// has halved it; its halves then come as a texture of their own, so that the driver never lays the page out again to
+// make room for them in a frame, and they are what the page keeps when it keeps its halves alone.
+TEST_F(PageDecoderTest, APageDecodedAheadAndFirstDrawnShrunkIsHalvedByAWorkerIntoATextureOfItsOwnThatItKeeps) {
+    const Asset<Atlas> atlas = LoadAsset<Atlas>("big");
+    const Texture& page = *atlas->Find("all")->texture;
+    ASSERT_TRUE(StepAWhileUntil([&] { return Decoder().IsDecoded(page); }));
+    ASSERT_TRUE(Decoder().IsUnderWayWithoutHalves(page));
+
+    TextureStore store;
+    const auto frame = [&](bool shrunk) {
+        const TextureStore::Use use{&page, shrunk, 300 * 200, !shrunk};
+        store.Forget();
+        store.Keep({&use, 1});
+        store.Prepare(20 * 300 * 200, false);
+        store.Bind(page, shrunk);
+        GLint bound = 0;
+        glGetIntegerv(GL_TEXTURE_BINDING_2D, &bound);
+        return GLuint(bound);
+    };
+    const auto width = [](GLuint texture, int level) {
+        glBindTexture(GL_TEXTURE_2D, texture);
+        GLint width = 0;
+        glGetTexLevelParameteriv(GL_TEXTURE_2D, level, GL_TEXTURE_WIDTH, &width);
+        return width;
+    };
+    const GLuint whole = frame(true);
+    EXPECT_EQ(width(whole, 0), 300);
+    EXPECT_EQ(width(whole, 1), 0);
+
+    ASSERT_TRUE(StepAWhileUntil([&] { return Decoder().IsDecoded(page); }));
+    const GLuint halves = frame(true);
+    EXPECT_NE(halves, whole);
+    EXPECT_EQ(width(halves, 0), 150);
+    EXPECT_EQ(width(halves, 2), 37);
+    EXPECT_EQ(width(whole, 1), 0);
+    EXPECT_EQ(frame(false), whole);
+    EXPECT_EQ(Decoder().HeldBytes(), 0u);
+
+    // Drawn only shrunk for a while, it keeps them alone: the whole page goes, and nothing is read again.
+    for (int step = 0; step < 130; ++step) {
+        Step();
+        frame(true);
+    }
+    EXPECT_EQ(frame(true), halves);
+    EXPECT_EQ(Decoder().HeldBytes(), 0u);
+
+    // Drawn at its size and shrunk at once, it is read whole again, with no halves, and keeps those it has apart.
+    const auto both = [&] {
+        const std::array<TextureStore::Use, 2> uses{{{&page, true, 300 * 200, false}, {&page, false, 300 * 200, true}}};
+        store.Forget();
+        store.Keep(uses);
+        store.Prepare(20 * 300 * 200, false);
+    };
+    both();
+    ASSERT_TRUE(StepAWhileUntil([&] { return Decoder().IsDecoded(page); }));
+    EXPECT_TRUE(Decoder().IsUnderWayWithoutHalves(page));
+    for (int step = 0; step < 3; ++step) both();
+    EXPECT_EQ(frame(true), halves);
+    const GLuint again = frame(false);
+    EXPECT_NE(again, halves);
+    EXPECT_EQ(width(again, 0), 300);
+    EXPECT_EQ(width(again, 1), 0);
+}
+
 TEST_F(PageDecoderTest, APageDrawnOnlyShrunkForAWhileKeepsOnlyItsHalvesUntilItIsDrawnAtItsSizeAgain) {
     constexpr size_t kWhole = 300 * 200 * sizeof(Pixel);
     ShowPage();
@@ -207,6 +272,26 @@ TEST_F(PageDecoderTest, APageThatFirstShowsLargeAndShrunkIsUploadedWithItsHalves
     Look();
     EXPECT_EQ(Decoder().CopiesBytes(), 1200u * 800 * sizeof(Pixel) / 3);
     EXPECT_THAT(PixelAt({0, 0}), testing::Ne(Pixel{255, 255, 255, 255}));
+}
+
+// As a patient's rig takes the patient's skin once its scene runs: the page that the scene gone showed is still the
+// same page, uploaded, and not read again.
+TEST_F(PageDecoderTest, APageThatANewSceneNamesOnceItRunsIsTheOneTheSceneGoneShowed) {
+    const Ref<const Texture> shown = &ShowPage();
+    OpenObjects("- {name: camera, Camera: }");
+    {
+        const Asset<Atlas> atlas = LoadAsset<Atlas>("big");
+        ASSERT_TRUE(shown);
+        EXPECT_EQ(atlas->Find("all")->texture.get(), shown.Get());
+        for (int step = 0; step < 30; ++step) {
+            Step();
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        EXPECT_EQ(Decoder().HeldBytes(), 0u);
+    }
+    // A second later what no scene shows is let go.
+    Step(61);
+    EXPECT_FALSE(shown);
 }
 
 TEST_F(PageDecoderTest, AnUploadedPageExpectedAgainIsToldToThePainterWithWhetherItWillShrink) {
@@ -362,6 +447,24 @@ TEST_F(TextureStoreTest, APageDrawnAgainSoonAfterItWasLetGoOutlastsThoseThatWere
     EXPECT_FALSE(Has('B'));
     EXPECT_FALSE(Has('C'));
     EXPECT_TRUE(Has('D') && Has('E'));
+}
+
+// The helper's hand and a step's sparkle come back at every step: once one has, it stays out of use beyond the
+// budget, though not beyond an allowance of its own: the oldest of them go until the others fit in it.
+TEST_F(TextureStoreTest, PagesThatCameBackStayBeyondTheBudgetWithinAnAllowance) {
+    _pages['L'] = Texture::FromImage(Image(2100, 2100));
+    Draw("HL");
+    Draw("A");
+    Draw("B");
+    Wait();
+    Draw("C");
+    EXPECT_FALSE(Has('H') || Has('L'));
+    Draw("L");
+    Draw("H");
+    Wait();
+    Draw("CDE");
+    EXPECT_TRUE(Has('H'));
+    EXPECT_FALSE(Has('L'));
 }
 
 }  // namespace

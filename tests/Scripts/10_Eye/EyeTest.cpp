@@ -126,6 +126,14 @@ TEST_F(EyeTest, AGermCaughtOnItsWayFreesThePointItWasHeadingFor) {
     ExpectPointsHeldByLivingGerms(spawner);
 }
 
+TEST_F(EyeTest, ThePatientIsDressedForTheTearPadsBehindTheWhiteSoThatItsPageArrivesFirst) {
+    Open(EAnimalKind::Persian, EColor::White);
+    EyeMasterScene::instance->MoveToActivityScene(2);
+    EXPECT_FALSE(Named("eyeClean").IsActiveSelf());
+    EXPECT_EQ(Named<_03_EyeClean::EyeCleanActivity>("eyeClean").eyeAnimalSkelAnim->rig,
+              GameData::Instance().GetCureAnimalDataAsset());
+}
+
 TEST_F(EyeTest, EachTearPadGoesOnAMarkWithoutAPad) {
     Open(EAnimalKind::Persian, EColor::White);
     GoTo(2, 6);

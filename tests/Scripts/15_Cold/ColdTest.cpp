@@ -217,6 +217,14 @@ protected:
     }
 };
 
+TEST_F(ColdBacteriaTest, TheThroatsRoomIsNamedBehindTheWhiteSoThatItsPageArrivesBeforeTheThroatShows) {
+    ColdMasterScene::instance->MoveToActivityScene(ColdMasterScene::kBacteria);
+    EXPECT_FALSE(Named("bacteria").IsActiveSelf());
+    const Asset<Sprite>& room = Named<SpriteRenderer>("throat_room").sprite;
+    ASSERT_TRUE(room);
+    EXPECT_EQ(room->name, "throat_room");
+}
+
 TEST_F(ColdBacteriaTest, AGermTappedBeforeTheGaugeIsInCountsForNothingButIsReplaced) {
     auto& spawner = OpenThroat();
     ASSERT_FALSE(spawner.bacteriaGauge->bGaugeIn);

@@ -1,6 +1,8 @@
 #include "Frame/Spot.h"
 
+#include "Engine/Graphics/Roster.h"
 #include "Engine/Graphics/Screen.h"
+#include "Engine/Graphics/SpriteMask.h"
 #include "Engine/Ui/Canvas.h"
 #include "Engine/Ui/Control.h"
 #include "Engine/Ui/EventSystem.h"
@@ -134,6 +136,18 @@ std::optional<std::pair<std::string, Vec2>> Spot::SeenAs() const {
     const Rect box = collider->Bounds();
     const Vec2 middle = (Camera::Main()->WorldToScreen(box.min) + Camera::Main()->WorldToScreen(box.max)) / 2.0f;
     return std::pair(collider->Object().Path(), Vec2(middle.x, Screen::Height() - middle.y));
+}
+
+bool IsSeen(const GameObject& object) {
+    const Ref<Renderer> picture = object.GetComponent<Renderer>();
+    if (!object.IsActive() || !picture || !picture->IsRunning()) return false;
+    const Vec2 middle = picture->Bounds().Center();
+    if (!IsOnScreen(ToScreen(middle, &object))) return false;
+    if (picture->maskInteraction != MaskInteraction::Inside) return true;
+    return std::ranges::any_of(Roster<SpriteMask>::Running(), [&](const SpriteMask* mask) {
+        return mask->sprite && mask->Covers(picture->sortingOrder) &&
+               (mask->Object().ToWorld() * mask->sprite->Bounds()).Contains(middle);
+    });
 }
 
 float PixelsPerUnit() { return ToScreen({0, 1}).y - ToScreen({0, 0}).y; }

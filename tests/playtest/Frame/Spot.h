@@ -53,6 +53,8 @@ private:
 float PixelsPerUnit();
 // It is on the screen, it takes presses, and nothing is in the way.
 inline bool CanTouch(const Spot& spot) { return spot.TouchPoint().has_value(); }
+// Its picture shows: the middle of it is on the screen and, for a picture drawn only inside masks, inside one.
+bool IsSeen(const GameObject& object);
 // Every button and world target that can be touched now.
 std::vector<Ref<GameObject>> Touchables();
 // A transition or a popup takes every press.

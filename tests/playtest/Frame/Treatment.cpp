@@ -1,5 +1,7 @@
 #include "Frame/Treatment.h"
 
+#include <numeric>
+
 #include "Scripts/Common/PixelSurface.h"
 #include "Scripts/Common/Stethoscope.h"
 
@@ -8,6 +10,18 @@ namespace Playtest {
 bool IsLive(Component& target) {
     const Ref<Collider> collider = target.GetComponent<Collider>();
     return collider && collider->IsRunning() && (!collider->Body() || collider->Body()->IsSimulated());
+}
+
+std::vector<size_t> NearestFirst(Vec2 start, const std::vector<Vec2>& places) {
+    std::vector<size_t> left(places.size()), order;
+    std::iota(left.begin(), left.end(), size_t(0));
+    for (Vec2 here = start; !left.empty(); here = places[order.back()]) {
+        const auto nearest =
+            std::ranges::min_element(left, {}, [&](size_t one) { return distance(here, places[one]); });
+        order.push_back(*nearest);
+        left.erase(nearest);
+    }
+    return order;
 }
 
 Gesture Aim(const std::string& step, Ref<GrabObjectBase> tool, Spot target) {

@@ -16,6 +16,10 @@ Ref<T> FindLive() {
     return Find<T>(IsLive);
 }
 
+// The order in which a child goes over places: first the one nearest where it starts, then always on to the nearest
+// of those left. Indices into the places.
+std::vector<size_t> NearestFirst(Vec2 start, const std::vector<Vec2>& places);
+
 // Brings the tool's working tip to the target.
 Gesture Aim(const std::string& step, Ref<GrabObjectBase> tool, Spot target);
 // Takes a stethoscope's chest piece to the place that shows, or towards the first one before any shows.

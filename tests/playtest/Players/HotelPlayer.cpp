@@ -52,9 +52,24 @@ Gesture Rinse() {
     return Drag("rinse", shower).By(shower->reactCollider2D).To(bubble).Stay(0.8f);
 }
 
-Gesture PlayHotel(const Errand& errand) {
-    const float dryerX = errand.Count("dry") % 2 ? -2.2f : 2.2f;
+// A child runs the clipper's blades along the claws with care, from one to the next, and does not follow those that
+// fly off.
+Gesture Clip() {
     const auto clipper = FindTouchable<_05_FootCare::FootClipper>();
+    if (!clipper) return Watch();
+    std::vector<Vec2> claws;
+    for (const auto& claw : FindAll<_05_FootCare::ClawPiece>()) {
+        if (IsLive(*claw)) claws.push_back(claw->Position());
+    }
+    if (claws.empty()) return Watch();
+    Gesture clip = Drag("clip", clipper).By(clipper->reactCollider2D);
+    for (const size_t next : NearestFirst(clipper->reactCollider2D->Position(), claws)) clip.To(claws[next]);
+    return clip.Speed(3);
+}
+
+Gesture PlayHotel(const Errand& errand) {
+    // Beside the guest, where the dryer's air reaches it and the face stays in sight
+    const float dryerX = errand.Count("dry") % 2 ? -3.2f : 3.2f;
     const auto snack = FindTouchable<_03_Care::HotelSnack>();
     const auto guest = Find<_03_Care::HotelCareAnimal>();
     return FirstOf({
@@ -64,7 +79,7 @@ Gesture PlayHotel(const Errand& errand) {
         Pop(),
         Rinse(),
         Drag("dry", FindTouchable<_04_Dryer::HotelDryer>()).To(Vec2(dryerX, 0)).Rub({0.3f, 1}, 3),
-        clipper ? Aim("clip", clipper, Find<_05_FootCare::ClawPiece>([](auto& one) { return IsLive(one); })) : Watch(),
+        Clip(),
         Stroke("lotion", FindTouchable<_05_FootCare::MoistureStick>()),
         snack ? Drag("snack", snack).To(snack->careAnimal->mouthCol).Stay(1.5f) : Watch(),
         guest && CanTouch(*guest) ? Drag("stroke", guest).ByFinger().Rub({1.6f, 0.2f}, 5) : Watch(),

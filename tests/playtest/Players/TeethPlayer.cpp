@@ -1,3 +1,5 @@
+#include <numeric>
+
 #include "Frame/Treatment.h"
 #include "Scripts/09_Teeth/01_Breath/BreathCloud.h"
 #include "Scripts/09_Teeth/01_Breath/SmellSpray.h"
@@ -27,20 +29,62 @@ Gesture Spray() {
     return Aim("spray", spray, cloud->cloudSr).Stay(2.2f);
 }
 
-// The next piece of tartar of the front of the teeth, or of their inside in the mirror.
-Spot NextTartar(bool inside) {
-    const auto bundle = Find<_02_RemoveTartar::TartarBundle>([inside](auto& one) {
-        const Ref<GameObject> piece = one.CurrentPiece();
-        const Ref<Collider> collider = piece ? piece->template GetComponent<Collider>() : nullptr;
-        return collider && collider->IsRunning() && (one.particleOrder > kTartarOrder) == inside;
-    });
-    return bundle ? Spot(bundle->CurrentPiece()) : Spot();
+using _02_RemoveTartar::TartarBundle;
+
+// Where the pieces of a group are that show and can still be ground off.
+std::vector<Vec2> LivePieces(const TartarBundle& group) {
+    std::vector<Vec2> pieces;
+    for (int i = 0; i < group.Object().ChildCount(); ++i) {
+        const GameObject& piece = group.Object().Child(i);
+        const Ref<Collider> collider = piece.GetComponent<Collider>();
+        if (collider && collider->IsRunning() && IsSeen(piece)) pieces.push_back(piece.Position());
+    }
+    return pieces;
+}
+
+Vec2 Middle(const std::vector<Vec2>& points) {
+    return std::accumulate(points.begin(), points.end(), Vec2()) / float(points.size());
+}
+
+// The groups on the front of the teeth, or inside them in the mirror, that still have tartar to grind.
+std::vector<Ref<TartarBundle>> Tartar(bool inside) {
+    std::vector<Ref<TartarBundle>> groups;
+    for (const Ref<TartarBundle>& group : FindAll<TartarBundle>()) {
+        if ((group->particleOrder > kTartarOrder) == inside && !LivePieces(*group).empty()) groups.push_back(group);
+    }
+    return groups;
+}
+
+// The middle of what is left of a group, which moves on to the last pieces as the first come off.
+Spot MiddleOf(Ref<TartarBundle> group) {
+    return [group, last = std::make_shared<Vec2>(Middle(LivePieces(*group)))] {
+        if (const auto pieces = group ? LivePieces(*group) : std::vector<Vec2>(); !pieces.empty())
+            *last = Middle(pieces);
+        return *last;
+    };
+}
+
+// A child scrubs the drill over a clump of tartar, touching several of its pieces at once, and goes on along the teeth
+// to the next clump, without letting go.
+Gesture Scrub(const std::string& step, Ref<GrabObjectBase> drill, bool inside) {
+    // Long enough for a clump whose pieces are all touched; a piece out of reach is come back for.
+    constexpr float kSecondsPerPiece = 0.45f;
+    constexpr Vec2 kScrub{0.3f, 0.12f};
+    const auto groups = Tartar(inside);
+    if (!drill || groups.empty()) return Watch();
+    std::vector<Vec2> middles;
+    for (const auto& group : groups) middles.push_back(Middle(LivePieces(*group)));
+    Gesture scrub = Drag(step, drill).By(drill->reactCollider2D);
+    for (const size_t next : NearestFirst(drill->reactCollider2D->Position(), middles)) {
+        const auto& group = groups[next];
+        scrub.To(MiddleOf(group)).Rub(kScrub, kSecondsPerPiece * float(LivePieces(*group).size()));
+    }
+    return scrub.Until([inside] { return Tartar(inside).empty(); });
 }
 
 Gesture Drill() {
-    if (const auto drill = Find<_02_RemoveTartar::TartarRemover>())
-        return Aim("drill", drill, NextTartar(false)).Stay(0.8f);
-    return Aim("drill inside", Find<_02_RemoveTartar::InsideTartarRemover>(), NextTartar(true)).Stay(0.8f);
+    if (const auto drill = Find<_02_RemoveTartar::TartarRemover>()) return Scrub("drill", drill, false);
+    return Scrub("drill inside", Find<_02_RemoveTartar::InsideTartarRemover>(), true);
 }
 
 Gesture Rinse() {

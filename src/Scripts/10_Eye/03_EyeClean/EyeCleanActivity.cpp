@@ -18,8 +18,14 @@ void EyeCleanActivity::Describe(Fields<EyeCleanActivity>& fields) {
 
 void EyeCleanActivity::OnCreate() {
     ActivityBase::OnCreate();
-    GameData::Instance().InitializeCureAnimalSkeletonAnimation(eyeAnimalSkelAnim, _cureAnimalSkelUtil);
+    Dress();
     supportHand->Init(this);
+}
+
+// Behind the white, so that the patient's page, which the close-up before has long hidden, arrives before it shows.
+void EyeCleanActivity::Dress() {
+    if (std::exchange(_dressed, true)) return;
+    GameData::Instance().InitializeCureAnimalSkeletonAnimation(eyeAnimalSkelAnim, _cureAnimalSkelUtil);
     eyeAnimalSkelAnim->ShowSlot("tearmark_l");
     eyeAnimalSkelAnim->ShowSlot("tearmark_r");
     Pose(kEyePose, "idle");

@@ -9,6 +9,7 @@ class EyeCleanActivity : public ActivityBase {
 public:
     static void Describe(Fields<EyeCleanActivity>& fields);
     void OnCreate() override;
+    void Dress() override;
 
     void ReadyToTearPad();
     // Both pads have soaked: the bin comes, once.
@@ -33,6 +34,7 @@ private:
     }
 
     BoneFollowers _cureAnimalSkelUtil;
+    bool _dressed = false;
 };
 
 }  // namespace Pomuru_Vetaria::Scripts::_10_Eye::_03_EyeClean

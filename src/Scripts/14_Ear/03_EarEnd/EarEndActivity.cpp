@@ -11,12 +11,20 @@ void EarEndActivity::Describe(Fields<EarEndActivity>& fields) {
     REQUIRED_FIELDS(zoomObject, cureAtlas, earAnimalSkelAnim, cureActingBundle);
 }
 
+// Behind the white: the room and the patient, which the close-ups before have long hidden, are dressed, and their
+// pages asked for, so that they arrive before the room shows again. They are the scene's, not this activity's.
+void EarEndActivity::Dress() {
+    if (std::exchange(_dressed, true)) return;
+    UISetter::SetSprite(zoomObject, cureAtlas, zoomObject->name);
+    GameData::Instance().InitializeCureAnimalSkeletonAnimation(earAnimalSkelAnim, _earAnimalSkelUtil);
+    ExpectPagesBelow(*zoomObject);
+}
+
 Routine EarEndActivity::COpening() {
     // Behind the white, the otoscope comes out of the ear that it looked into.
     for (const auto& scope : zoomObject->GetComponentsInChildren<_01_CleanEar::_06_OtoScope::OtoScope>())
         scope->Object().SetActive(false);
-    UISetter::SetSprite(zoomObject, cureAtlas, zoomObject->name);
-    GameData::Instance().InitializeCureAnimalSkeletonAnimation(earAnimalSkelAnim, _earAnimalSkelUtil);
+    Dress();
     const Ref<BoneFollower> ear = GameData::FindCureAnimalBone(_earAnimalSkelUtil, EarBoneName());
     earAnimalSkelAnim->Loop(Pose(_idle01));
     co_await Seconds(1);

@@ -11,6 +11,7 @@ class EarEndActivity : public ActivityBase {
 public:
     static void Describe(Fields<EarEndActivity>& fields);
     void OnFirstFrame() override { StartRoutine(COpening()); }
+    void Dress() override;
 
     Ref<GameObject> zoomObject;
     Asset<Atlas> cureAtlas;
@@ -25,6 +26,7 @@ private:
     Routine COpening();
 
     BoneFollowers _earAnimalSkelUtil;
+    bool _dressed = false;
 };
 
 }  // namespace Pomuru_Vetaria::Scripts::_14_Ear::_03_EarEnd

@@ -17,10 +17,12 @@ void ColdBacteriaActivity::OnCreate() {
     UISetter::SetSprite(_back, cureAtlas, zoomObject->name);
 }
 
-// Behind the white, so that the patient never shows undressed.
+// Behind the white, so that the patient never shows undressed, and so that the room's page, named here too, arrives
+// with the patient's before the throat shows.
 void ColdBacteriaActivity::Dress() {
     constexpr int kPatientOrder = -1;
     _dressed = true;
+    UISetter::SetSprite(zoomObject->GetComponent<SpriteRenderer>(), cureAtlas, zoomObject->name);
     ActivityBase::InitializeSkeletonAnimation(coldAnimalSkelAnim, animalSkelDataAssets.at(BreedIndex()),
                                               GameData::Instance().SkinName(), kPatientOrder);
     coldAnimalSkelAnim->Loop(_idle01);
