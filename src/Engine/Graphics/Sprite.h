@@ -1,5 +1,8 @@
 #pragma once
 
+#include <future>
+#include <span>
+
 #include "Engine/Graphics/Texture.h"
 
 namespace Engine {
@@ -38,6 +41,12 @@ public:
     std::future<Image> ReadPixelsLater() const { return texture->ReadLater(rect); }
     // A closed path round each solid island, anticlockwise, in units round the pivot. Traced on first use.
     const std::vector<std::vector<Vec2>>& Outline() const;
+    // Starts tracing it on a thread of its own, for a sprite whose outline is soon to be asked for: reading a page of
+    // the game's data takes tens of milliseconds, which the frame that asks then need not spend. Outline waits for
+    // whatever is left of it.
+    void TraceOutlineSoon() const;
+    // The same for several, on one thread, a page at a time: each page is read once for all its sprites.
+    static void TraceOutlinesSoon(std::span<const Asset<Sprite>> sprites);
 
     std::string name;
     Asset<Texture> texture;
@@ -51,7 +60,12 @@ public:
     PixelRect opaque;
 
 private:
-    mutable std::optional<std::vector<std::vector<Vec2>>> _outline;
+    using Paths = std::vector<std::vector<Vec2>>;
+    static void Trace(std::span<const Sprite* const> sprites);
+    mutable std::optional<Paths> _outline;
+    mutable std::shared_future<Paths> _tracing;
+    // The thread tracing it, which the last of the sprites that it traces waits for as it goes.
+    mutable std::shared_ptr<std::future<void>> _tracer;
 };
 
 }  // namespace Engine

@@ -15,23 +15,33 @@
 namespace Engine {
 namespace {
 
-// A scene's objects, and the sprites that they name, whether the objects start switched on or not.
+// A scene's objects, and the sprites that they name, whether the objects start switched on or not; and the atlases of
+// the skins that its rigs are dressed in, a skin's atlas being named after the rig.
 struct SceneRead {
     DataNode objects;
     std::vector<std::string> sprites;
+    std::vector<std::string> skins;
 };
 
-void CollectSprites(const DataNode& node, std::set<std::string>& seen, std::vector<std::string>& sprites) {
+void CollectSprites(const DataNode& node, std::set<std::string>& seen, SceneRead& read) {
     if (node.IsText() && node.text.find('#') != std::string::npos && seen.insert(node.text).second) {
-        sprites.push_back(node.text);
+        read.sprites.push_back(node.text);
     }
-    for (const DataNode& item : node.items) CollectSprites(item, seen, sprites);
+    if (node.IsMap()) {
+        const DataNode* rig = node.Find("rig");
+        const DataNode* skin = node.Find("skin");
+        if (rig && skin && rig->IsText() && skin->IsText()) {
+            const std::string atlas = rig->text + "." + skin->text;
+            if (seen.insert(atlas).second) read.skins.push_back(atlas);
+        }
+    }
+    for (const DataNode& item : node.items) CollectSprites(item, seen, read);
 }
 
 SceneRead Read(const DataNode& scene) {
-    SceneRead read{Templates::ExpandScene(scene), {}};
+    SceneRead read{Templates::ExpandScene(scene), {}, {}};
     std::set<std::string> seen;
-    CollectSprites(read.objects, seen, read.sprites);
+    CollectSprites(read.objects, seen, read);
     return read;
 }
 
@@ -62,6 +72,9 @@ struct PendingScene : Tracked {
             return;
         }
         std::set<const Texture*> pages;
+        const auto expect = [&](const Texture& page) {
+            if (pages.insert(&page).second) World::Get<PageDecoder>().Expect(page);
+        };
         for (const std::string& path : arrived->sprites) {
             const std::string atlasPath = path.substr(0, path.find('#'));
             if (!Content::Exists(atlasPath + std::string(Atlas::kEnding))) continue;
@@ -69,8 +82,20 @@ struct PendingScene : Tracked {
                 const Asset<Atlas> atlas = LoadAsset<Atlas>(atlasPath);
                 if (std::ranges::find(atlases, atlas) == atlases.end()) atlases.push_back(atlas);
                 const Asset<Sprite> sprite = atlas->Find(path.substr(atlasPath.size() + 1));
-                if (sprite && pages.insert(sprite->texture.get()).second) {
-                    World::Get<PageDecoder>().Expect(*sprite->texture);
+                if (sprite) expect(*sprite->texture);
+            } catch (const std::exception&) {
+                // Building the scene reports it.
+            }
+        }
+        // Then every page of the skins that its rigs are dressed in, which no sprite of its own names.
+        for (const std::string& path : arrived->skins) {
+            if (!Content::Exists(path + std::string(Atlas::kEnding))) continue;
+            try {
+                const Asset<Atlas> atlas = LoadAsset<Atlas>(path);
+                if (std::ranges::find(atlases, atlas) == atlases.end()) atlases.push_back(atlas);
+                for (const std::string& name : atlas->Names()) {
+                    if (const Asset<Sprite> sprite = atlas->Find(name); sprite && sprite->texture)
+                        expect(*sprite->texture);
                 }
             } catch (const std::exception&) {
                 // Building the scene reports it.

@@ -43,6 +43,7 @@ void ContentsSelectScene::OnDisable() {
 
 Routine ContentsSelectScene::CEnter() {
     SetTouchBlock(true);
+    GameData::Instance().LetGoOfPatientPictures();
     // The starters come with the first visit; later ones leave them be (the store warns of a sticker granted twice).
     for (int id = 0; id < Brelo::Module::StickerBook::StickerResourceData::kStarterCount; ++id) {
         if (!stickerDataManager->IsOwn(id)) stickerDataManager->Acquire(id);

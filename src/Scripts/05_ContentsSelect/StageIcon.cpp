@@ -98,10 +98,12 @@ void StageIcon::Choose() {
     Brelo::Module::Firebase::FirebaseManager::Instance().ContentsClick(
         fmt::format("{0}_{1}", EnumName(iconData.animalKind), EnumName(iconData.activityKind)));
     GameData::Instance().SetCurrentMapData(iconData);
+    GameData::Instance().HoldPatientPictures();
     GameData::Instance().SetCurrentMapKind(EMapKind::Reception);
 
     touchParticlePref.Instantiate(Position(), this);
     PlaySound("contents_select");
+    UISetter::ExpectLoadingPicture();
     UISetter::ImmediatelyScaleEvent(this).OnComplete(
         this, [] { UISetter::OnMoveToScene(GameData::Reception, ScreenData::ScreenEffectType::LoadingAnimation); });
 }

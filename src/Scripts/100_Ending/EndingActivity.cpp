@@ -98,6 +98,7 @@ Routine EndingActivity::CEndEnding() {
     co_await Seconds(0.5f);
 
     Celebrate();
+    UISetter::ExpectLoadingPicture();
     co_await Seconds(3);
     UISetter::OnMoveToScene(GameData::ContentsSelect, ScreenData::ScreenEffectType::LoadingAnimation);
 }

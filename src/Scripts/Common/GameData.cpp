@@ -1,5 +1,8 @@
 #include "Scripts/Common/GameData.h"
 
+#include <set>
+
+#include "Engine/Graphics/SpriteRenderer.h"
 #include "Engine/Storage/Preferences.h"
 
 namespace Scripts::Common {
@@ -53,6 +56,23 @@ void GameData::SetCurrentMapData(SIcon iconData) {
     eActivityKind = iconData.activityKind;
     eAnimalKind = iconData.animalKind;
     eColor = iconData.color;
+}
+
+void GameData::HoldPatientPictures() {
+    // The skin's atlas, which the rig's pictures come from, is named after the rig; reading it alone spares the board's
+    // frame the rig's own files, which the reception reads as it loads.
+    const std::string atlas = GetAnimalDataAsset()->Path() + "." + SkinName();
+    _patientPictures = Content::Exists(atlas + std::string(Atlas::kEnding)) ? LoadAsset<Atlas>(atlas) : nullptr;
+    ExpectPatientPictures();
+}
+
+void GameData::ExpectPatientPictures() const {
+    if (!_patientPictures) return;
+    std::set<const Texture*> pages;
+    for (const std::string& name : _patientPictures->Names()) {
+        const Asset<Sprite> picture = _patientPictures->Find(name);
+        if (picture && picture->texture && pages.insert(picture->texture.get()).second) ExpectPageOf(*picture);
+    }
 }
 
 void GameData::SetCurrentMapKind(EMapKind eMapKind) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Engine/Graphics/Atlas.h"
 #include "Engine/Skeleton/SkeletonAnimation.h"
 #include "Module/Sound/Scripts/SoundSourceData.h"
 #include "Scripts/Common/Prelude.h"
@@ -84,6 +85,14 @@ public:
     void InitializeHotelAnimalSkeletonAnimation(Skeleton animalSkeletonAnim, BoneFollowers& skelUtility,
                                                 int order = kPatientOrder) const;
     static Ref<BoneFollower> FindCureAnimalBone(const BoneFollowers& bones, std::string_view boneName);
+    // The patient's own pictures, which the scenes of a visit show one after another and none of them names, are held
+    // from the board's choice until the board opens again: each scene then finds them uploaded, where it would read
+    // them again in its first frames. They are asked for at once, to decode behind the move to the reception.
+    void HoldPatientPictures();
+    // Behind each move, since a scene on its way names only what its data does, and a page held but not shown for a
+    // while may have gone.
+    void ExpectPatientPictures() const;
+    void LetGoOfPatientPictures() { _patientPictures.reset(); }
 
     // Each is true the first time ever.
     bool CanTutoRunGame();
@@ -129,6 +138,7 @@ private:
     Registry _cureAnimalDataAssetDict;
     Registry _surgeryAnimalDataAssetDict;
     Registry _hotelAnimalDataAssetDict;
+    Asset<Atlas> _patientPictures;
 };
 
 // Shorthands for GameData::Instance().ForPatient and its animal.

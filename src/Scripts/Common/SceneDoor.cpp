@@ -135,8 +135,10 @@ bool UISetter::OnMoveToScene(const std::string& sceneName, ScreenData::ScreenEff
     }
 
     TheDoor()._isOnMoveScene = true;
-    // Its pictures decode while the transition runs.
+    // Its pictures decode while the transition runs, and the patient's, which no scene names, unless it goes back to
+    // the board, which lets them go.
     Scenes::Expect(scene);
+    if (scene != GameData::ContentsSelect && scene != GameData::Home) GameData::Instance().ExpectPatientPictures();
     switch (screenEffectType) {
         case Effect::LoadingAnimation: MoveWithPicture(scene, endCallBack, sceneLoadStartCallback); break;
         case Effect::Focus: MoveWithIris(scene, endCallBack, maskPos); break;
@@ -148,6 +150,8 @@ bool UISetter::OnMoveToScene(const std::string& sceneName, ScreenData::ScreenEff
 }
 
 bool UISetter::IsOnMoveScene() { return TheDoor()._isOnMoveScene; }
+void UISetter::ExpectLoadingPicture() { Cover().ExpectLoadingSprite(); }
+void UISetter::ExpectIris() { ExpectPagesBelow(ScreenEffectManager::Instance().FocusMask().Object()); }
 void UISetter::FadeInWithWhite(Action endCallback) { FadeIn(kWhite, endCallback); }
 void UISetter::FadeInWithBlack(Action endCallback) { FadeIn(kBlack, endCallback); }
 

@@ -18,6 +18,10 @@ bool OnMoveToScene(const std::string& sceneName,
                    ScreenData::ScreenEffectType screenEffectType = ScreenData::ScreenEffectType::Fade,
                    Action endCallBack = {}, Action sceneLoadStartCallback = {}, Vec2 maskPos = {}, bool canAds = false);
 bool IsOnMoveScene();
+// For a move with the loading picture, or with the iris, a few seconds off: its pictures decode meanwhile, so that its
+// first frame has them.
+void ExpectLoadingPicture();
+void ExpectIris();
 // Cover the screen and kill every other motion; the caller lifts the cover. Nothing happens during a scene move.
 void FadeInWithWhite(Action endCallback = {});
 void FadeInWithBlack(Action endCallback);

@@ -104,6 +104,31 @@ TEST_F(AtlasTest, AtlasesThatNameOnePageShareItsTexture) {
     EXPECT_TRUE(shared.expired());
 }
 
+TEST_F(AtlasTest, TracesOutlinesAheadAsTheyWouldBeInPlace) {
+    // Each load is an atlas of its own, so that neither has the other's outlines.
+    const Asset<Atlas> ahead = Atlas::Load("sheet");
+    const Asset<Atlas> inPlace = Atlas::Load("sheet");
+    const std::array offered{ahead->Get("flag"), ahead->Get("lost"), ahead->Get("flag")};
+    Sprite::TraceOutlinesSoon(offered);
+    ASSERT_EQ(ahead->Get("flag")->Outline().size(), 1u);
+    EXPECT_EQ(ahead->Get("flag")->Outline(), inPlace->Get("flag")->Outline());
+    // The sprite fills its rectangle, 0.2 by 0.1: a block read from elsewhere on the page would be outlined otherwise,
+    // or not at all. The outline is traced in cells of some 0.03.
+    Rect extent = Rect::Around(ahead->Get("flag")->Outline()[0][0]);
+    for (const Vec2& point : ahead->Get("flag")->Outline()[0]) {
+        extent = {glm::min(extent.min, point), glm::max(extent.max, point)};
+    }
+    EXPECT_LT(distance(extent.min, Vec2(0, 0)), 0.04f);
+    EXPECT_LT(distance(extent.max, Vec2(0.2f, 0.1f)), 0.04f);
+    // A page that cannot be read fails the asking as it would have in place.
+    EXPECT_ANY_THROW(inPlace->Get("lost")->Outline());
+    EXPECT_ANY_THROW(ahead->Get("lost")->Outline());
+    // One sprite alone, once more on the page already read.
+    const Asset<Atlas> alone = Atlas::Load("sheet");
+    alone->Get("flag")->TraceOutlineSoon();
+    EXPECT_EQ(alone->Get("flag")->Outline(), inPlace->Get("flag")->Outline());
+}
+
 TEST_F(AtlasTest, DecodesOnlyWholePicturesWithinTheLimit) {
     const std::string png = Content::ReadBytes("sheet.0.png");
     EXPECT_TRUE(Texture::Decode(png, 64));

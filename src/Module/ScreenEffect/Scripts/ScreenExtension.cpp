@@ -123,6 +123,8 @@ void ScreenExtension::ShowLoadingSprite(float frameRate, bool activeBackground, 
     if (Show(screen, "LoadingSprite", onSceneLoaded)) screen.StartAnimation(frameRate, activeBackground);
 }
 
+void ScreenExtension::ExpectLoadingSprite() { Manager().LoadingSprite().ExpectPictures(); }
+
 void ScreenExtension::HideLoadingSprite(float delay) { Hide(Manager().LoadingSprite(), "LoadingSprite", delay); }
 
 void ScreenExtension::ShowLoadingSpriteNoBG(float frameRate, bool activeBackground, Action onSceneLoaded) {

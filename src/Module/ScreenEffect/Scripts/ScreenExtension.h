@@ -36,6 +36,9 @@ public:
                                     Action onSceneLoaded = {});
     void HideLoadingProgress(float delay = 0);
     void ShowLoadingSprite(float frameRate, bool activeBackground, Action onSceneLoaded = {});
+    // For a move with the loading picture a few seconds off: its pages decode meanwhile, and its first frame need not
+    // wait for them.
+    void ExpectLoadingSprite();
     void HideLoadingSprite(float delay = 0);
     void ShowLoadingSpriteNoBG(float frameRate, bool activeBackground, Action onSceneLoaded = {});
     void HideLoadingSpriteNoBG(float delay = 0);

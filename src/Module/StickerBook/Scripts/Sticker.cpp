@@ -19,6 +19,11 @@ void Sticker::OnCreate() {
     _userInput->onRelease.Add(this, [this] { OnRelease(); });
 }
 
+const Asset<Sprite>& Sticker::PictureFor(const StickerResourceData::Info& info, const std::string& sceneName) {
+    const bool dressesForTheMap = info.id < StickerResourceData::kStarterCount;
+    return info.bigs.at(dressesForTheMap ? std::max(0, MapIdOf(sceneName)) : 0);
+}
+
 void Sticker::Init(const StickerResourceData::Info& info, const std::string& sceneName, Listener onPress,
                    Listener onRelease, Ref<BoxCollider> movableArea) {
     _info = info;
@@ -28,8 +33,7 @@ void Sticker::Init(const StickerResourceData::Info& info, const std::string& sce
     Input::InputManager::Instance().MovableBoundary = _movableArea;
     SetLayerOrder(MAX_LAYER_ORDER);
 
-    const bool dressesForTheMap = info.id < StickerResourceData::kStarterCount;
-    _srr->sprite = info.bigs.at(dressesForTheMap ? std::max(0, MapIdOf(sceneName)) : 0);
+    _srr->sprite = PictureFor(info, sceneName);
     RefreshPolygon();
     _collider->Simplify(info.polygonTolerance);
     RefreshDragPaddings();

@@ -18,6 +18,9 @@ public:
     void OnCreate() override;
     void OnUpdate() override;
 
+    // The large picture that a sticker takes on the map of that scene.
+    static const Asset<Sprite>& PictureFor(const StickerResourceData::Info& info, const std::string& sceneName);
+
     void Init(const StickerResourceData::Info& info, const std::string& sceneName, Listener onPress, Listener onRelease,
               Ref<BoxCollider> movableArea);
     void SetLayerOrder(int order) { _srr->sortingOrder = order; }

@@ -44,6 +44,13 @@ void StickerPanel::OnFirstFrame() {
     _userInput->onDrag.Add(this, [this] { OnDrag(); });
     board->UpdateMapDataBy(mapId, {this, &StickerPanel::OnPressSticker}, {this, &StickerPanel::OnReleaseSticker});
     contents->Init({this, &StickerPanel::OnPressSlot}, {this, &StickerPanel::OnReleaseSlot});
+    // The outlines of the stickers that the strip offers, which shape each as it is taken, are traced meanwhile.
+    std::vector<Asset<Sprite>> offered;
+    for (const Ref<StickerSlot>& slot : contents->GetSlotList()) {
+        if (slot->state == StickerSlot::State::Basic)
+            offered.push_back(Sticker::PictureFor(slot->ResourceInfo(), sceneType));
+    }
+    Sprite::TraceOutlinesSoon(offered);
 }
 
 void StickerPanel::OnUpdate() {
@@ -91,17 +98,30 @@ void StickerPanel::OnPress() {
     _offset = contents->Position() - Pointer();
     _scrollPosOnPress = contents->Position();
     _cCheckTouchDuration = StartRoutine(CCheckTouchDuration());
+    // The slot held gives its sticker once the hold has lasted: the picture's outline, which shapes the sticker's
+    // collider, is traced meanwhile and its page decoded, rather than all in the frame that gives it.
+    if (const Ref<StickerSlot> slot = FreeSlotAt(Pointer())) {
+        if (const Asset<Sprite>& picture = Sticker::PictureFor(slot->ResourceInfo(), sceneType)) {
+            picture->TraceOutlineSoon();
+            ExpectPageOf(*picture);
+        }
+    }
+}
+
+Ref<StickerSlot> StickerPanel::FreeSlotAt(Vec2 point) const {
+    const auto& slots = contents->GetSlotList();
+    const auto slot =
+        std::ranges::find_if(slots, [&](auto& each) { return each->Collider().Bounds().Contains(point); });
+    if (slot == slots.end() || (*slot)->state != StickerSlot::State::Basic || _isRewind) return {};
+    return *slot;
 }
 
 Routine StickerPanel::CCheckTouchDuration() {
     co_await Seconds(STICKER_SLOT_TOUCH_DURATION);
-    const Vec2 pointer = Pointer();
-    const auto& slots = contents->GetSlotList();
-    const auto slot =
-        std::ranges::find_if(slots, [&](auto& each) { return each->Collider().Bounds().Contains(pointer); });
-    if (slot == slots.end() || (*slot)->state != StickerSlot::State::Basic || _isRewind) co_return;
-    _selectedStickerSlot = *slot;
-    OnPressSlot(**slot);
+    const Ref<StickerSlot> slot = FreeSlotAt(Pointer());
+    if (!slot) co_return;
+    _selectedStickerSlot = slot;
+    OnPressSlot(*slot);
     OnScrollRelease();
 }
 

@@ -48,6 +48,8 @@ private:
     void OnRelease();
     void OnScrollRelease();
     Routine CCheckTouchDuration();
+    // A slot there that can give its sticker now.
+    Ref<StickerSlot> FreeSlotAt(Vec2 point) const;
     void Scroll();
     void Slide();
     void MoveContents(float x);

@@ -109,6 +109,7 @@ void ReceptionActivity::CharCardIdle() {
 Routine ReceptionActivity::CEndReception() {
     _animalHeadBonePos = GameData::FindCureAnimalBone(_animalSkelUtility, ForPatient("{0}_face"))->Position();
     receptionRumi->Loop(RumiSecondSpeech());
+    UISetter::ExpectIris();
     co_await PlaySoundAndWait(IsHotel() ? "narr_vet_10" : "narr_vet_09");
     receptionRumi->Loop(RumiWaiting());
     FocusInHead();

@@ -27,6 +27,9 @@ Routine HospitalizeActivity::COpening() {
     rumiSkelAnim->Loop(_talk);
     co_await PlaySoundAndWait("narr_vet_30");
     rumiSkelAnim->Loop(_idle);
+    // Each care's close-up is asked for a couple of seconds before it opens, so that it arrives a few MiB a frame
+    // rather than all in the frame that first shows it.
+    ExpectPagesBelow(lingerPopup->Object(), true);
     PlaySound("ward_rumi_disappear");
     co_await Tweens::MoveY(rumiSkelAnim, -(RealSize().y + 6), 0.5f).SetEase(Ease::InBack);
 
@@ -87,6 +90,7 @@ Routine HospitalizeActivity::CEndLinger() {
     _track = animalSkelAnim->PlayThenLoop(_joy, _idle);
     co_await _track;
 
+    ExpectPagesBelow(oxygenPopup->Object(), true);
     co_await SetExclamation();
     exclamation->SetActive(false);
     oxygenPopup->PopUp();
@@ -107,6 +111,9 @@ Routine HospitalizeActivity::CEndOxygen() {
 
     windSkelAnim->SetEmptyAnimation(0, 0);
     animalSkelAnim->Loop(_idle);
+    ExpectPagesBelow(eatPopup->Object(), true);
+    // The hand brings the syringe in as the close-up opens.
+    ExpectPagesBelow(supportHand->Object());
     co_await SetExclamation();
 
     exclamation->SetActive(false);

@@ -20,12 +20,20 @@ void LoadingFrames::Reset() {
     FrameRate = 0;
 }
 
-void LoadingFrames::StartFrames(float frameRate) {
-    FrameRate = frameRate;
-    // The frames after the first come from other pages, decoded meanwhile rather than in the frame that shows them.
+void LoadingFrames::ExpectPictures() const {
+    for (const Ref<UiImage>& image : Object().GetComponentsInChildren<UiImage>(true)) {
+        if (image->sprite) ExpectPageOf(*image->sprite);
+    }
+    // The frames of the loop lie on pages of their own, which no image names until each is shown.
     for (const Asset<Sprite>& frame : animationSprites) {
         if (frame) ExpectPageOf(*frame);
     }
+}
+
+void LoadingFrames::StartFrames(float frameRate) {
+    FrameRate = frameRate;
+    // The frames after the first come from other pages, decoded meanwhile rather than in the frame that shows them.
+    ExpectPictures();
     StartRoutine(CLoopRefreshSprites());
 }
 

@@ -13,6 +13,8 @@ public:
 
     virtual void Reset();
     void StopAnimation() { StopAllRoutines(); }
+    // Decodes its pictures ahead, every frame of the loop among them, for a move that is a few seconds off.
+    void ExpectPictures() const;
 
     std::vector<Asset<Sprite>> animationSprites;
     Ref<UiImage> animationImage;
